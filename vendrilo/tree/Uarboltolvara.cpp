@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory_resource>
+#include <cstddef>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr std::int32_t kMaximo = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMinimo = -kMaximo; // one above the smallest value
 
 // Nodes of a full tree of depth d: (6^(d+1) - 1) / 5, capped at level 4's 1555.
+// Sizes the arena's first block, so small trees take little memory.
 std::size_t NodosComoMucho(std::uint8_t profundidad) {
     std::size_t nodos = 1;
     std::size_t nivel = 1;
@@ -22,16 +24,41 @@ std::size_t NodosComoMucho(std::uint8_t profundidad) {
 }
 } // namespace
 
+// A bump allocator for one tree: every node and board of the tree is carved
+// from a few large blocks, and all of them are released at once with the
+// root. Objects are still destroyed one by one, by their owners.
 struct TArbol::Arena {
-    explicit Arena(std::size_t nodos)
-        : recurso(nodos * (sizeof(TArbol) + sizeof(TTablero) + alignof(TArbol))) {}
+    static constexpr std::size_t kPorNodo = sizeof(TArbol) + sizeof(TTablero);
+
+    // Blocks stay well under the C library's trim threshold, so building and
+    // freeing a tree does not return memory to the system every move.
+    static constexpr std::size_t kNodosPorBloque = 256;
+
+    explicit Arena(std::size_t nodos) { NuevoBloque(std::min(nodos, kNodosPorBloque) * kPorNodo); }
 
     template <class T, class... Args> Propio<T> Crear(Args&&... args) {
-        void* sitio = recurso.allocate(sizeof(T), alignof(T));
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        constexpr std::size_t tam =
+            (sizeof(T) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+        if (libre < tam) {
+            NuevoBloque(kNodosPorBloque * kPorNodo);
+        }
+        void* sitio = cursor;
+        cursor += tam;
+        libre -= tam;
         return Propio<T>(::new (sitio) T(std::forward<Args>(args)...));
     }
 
-    std::pmr::monotonic_buffer_resource recurso;
+private:
+    void NuevoBloque(std::size_t bytes) {
+        bloques.emplace_back(new std::byte[bytes]); // left uninitialised: objects are built in it
+        cursor = bloques.back().get();
+        libre = bytes;
+    }
+
+    std::vector<std::unique_ptr<std::byte[]>> bloques;
+    std::byte* cursor = nullptr;
+    std::size_t libre = 0;
 };
 
 TArbol::TArbol(const TTablero& tablero, std::uint8_t profundidad)
@@ -69,18 +96,26 @@ bool TArbol::EsHoja() const {
 }
 
 std::int32_t TArbol::Valorar() const {
-    if (EsHoja()) {
-        return Posicion->Puntos(0) - Posicion->Puntos(1);
-    }
-    const bool usuario = Posicion->DameTurno() != 0;
-    std::int32_t valor = usuario ? kMaximo : kMinimo;
-    for (const auto& hijo : Hijos) {
-        if (hijo) {
-            const std::int32_t v = hijo->Valorar();
-            valor = usuario ? std::min(valor, v) : std::max(valor, v);
+    bool hoja = true;
+    std::int32_t valor;
+    if (Posicion->DameTurno() != 0) { // the user minimises
+        valor = kMaximo;
+        for (const auto& hijo : Hijos) {
+            if (hijo) {
+                valor = std::min(valor, hijo->Valorar());
+                hoja = false;
+            }
+        }
+    } else { // the machine maximises
+        valor = kMinimo;
+        for (const auto& hijo : Hijos) {
+            if (hijo) {
+                valor = std::max(valor, hijo->Valorar());
+                hoja = false;
+            }
         }
     }
-    return valor;
+    return hoja ? Posicion->Puntos(0) - Posicion->Puntos(1) : valor;
 }
 
 int TArbol::MejorJugada() const {

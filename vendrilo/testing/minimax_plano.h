@@ -1,0 +1,81 @@
+#pragma once
+
+// A plain recursive minimax over the board's own rules, with no tree and no
+// allocation: every position lives on the stack. It serves as the reference
+// that the game tree is checked against, and as the baseline it is measured
+// against. Same rules as the tree: leaves are worth the machine's captures
+// minus the user's, the user minimises, the machine maximises, a side with no
+// seed at a node with depth left makes that node a leaf, and the root's
+// choice is the first child with the highest value.
+
+#include "Utablerotolvara.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace minimax_plano {
+
+inline std::int32_t Valor(const TTablero& t, int profundidad) {
+    const std::int32_t hoja = t.Puntos(0) - t.Puntos(1);
+    if (profundidad == 0) {
+        return hoja;
+    }
+    const bool usuario = t.DameTurno() != 0;
+    const int fila = usuario ? 1 : 0;
+    bool hayHijos = false;
+    std::int32_t valor = usuario ? std::numeric_limits<std::int32_t>::max()
+                                 : -std::numeric_limits<std::int32_t>::max();
+    for (int c = 0; c < 6; ++c) {
+        if (!t.TieneSemillas(c, fila)) {
+            continue;
+        }
+        TTablero hijo(t);
+        hijo.Mover(c, fila);
+        hijo.CambiarTurno();
+        const std::int32_t v = Valor(hijo, profundidad - 1);
+        valor = usuario ? (v < valor ? v : valor) : (v > valor ? v : valor);
+        hayHijos = true;
+    }
+    return hayHijos ? valor : hoja;
+}
+
+/// The column the machine plays, or -1 when the root has no move.
+inline int Mejor(const TTablero& t, int profundidad) {
+    const int fila = t.DameTurno() != 0 ? 1 : 0;
+    int eleccion = -1;
+    std::int32_t mejor = -std::numeric_limits<std::int32_t>::max();
+    for (int c = 0; c < 6; ++c) {
+        if (!t.TieneSemillas(c, fila)) {
+            continue;
+        }
+        TTablero hijo(t);
+        hijo.Mover(c, fila);
+        hijo.CambiarTurno();
+        const std::int32_t v = Valor(hijo, profundidad - 1);
+        if (eleccion < 0 || v > mejor) {
+            mejor = v;
+            eleccion = c;
+        }
+    }
+    return eleccion;
+}
+
+/// Nodes of the full-width tree, root included.
+inline long Nodos(const TTablero& t, int profundidad) {
+    long nodos = 1;
+    if (profundidad == 0) {
+        return nodos;
+    }
+    const int fila = t.DameTurno() != 0 ? 1 : 0;
+    for (int c = 0; c < 6; ++c) {
+        if (t.TieneSemillas(c, fila)) {
+            TTablero hijo(t);
+            hijo.Mover(c, fila);
+            hijo.CambiarTurno();
+            nodos += Nodos(hijo, profundidad - 1);
+        }
+    }
+    return nodos;
+}
+
+} // namespace minimax_plano

@@ -1,0 +1,237 @@
+// The machine's game tree: its shape, its valuation and its choice, checked
+// against hand-worked positions and against a plain recursive minimax over
+// whole random games.
+
+#include "Uarboltolvara.h"
+#include "minimax_plano.h"
+#include "posiciones.h"
+
+#include <QtTest>
+
+#include <random>
+
+using posiciones::Leer;
+using posiciones::Pits;
+using posiciones::Posicion;
+
+Q_DECLARE_METATYPE(Pits)
+
+namespace {
+long ContarNodos(const TArbol& nodo) {
+    long nodos = 1;
+    for (const auto& hijo : nodo.Hijos) {
+        if (hijo) {
+            nodos += ContarNodos(*hijo);
+        }
+    }
+    return nodos;
+}
+
+// A real level: depth 1 to 4 as the menu offers.
+int LegalUsuario(const TTablero& t, std::mt19937& azar) {
+    std::vector<int> columnas;
+    for (int c = 0; c < 6; ++c) {
+        if (t.TieneSemillas(c, 1)) {
+            columnas.push_back(c);
+        }
+    }
+    return columnas[std::uniform_int_distribution<std::size_t>(0, columnas.size() - 1)(azar)];
+}
+} // namespace
+
+class TstArbol : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aperturaDeLaMaquinaJuegaLaColumnaCero();
+    void eleccionSegunNivel_data();
+    void eleccionSegunNivel();
+    void hojaCuentaLasCapturasAnteriores();
+    void maquinaSinRespuestaDelUsuarioVuelveAMaximizar();
+    void unaSolaSemillaSeExpandeHastaElFondo();
+    void destruirLaRaizNoTocaElTableroDelLlamador();
+    void nodosPorProfundidad_data();
+    void nodosPorProfundidad();
+    void partidasAleatoriasConservanSemillasYCoincidenConMinimax_data();
+    void partidasAleatoriasConservanSemillasYCoincidenConMinimax();
+};
+
+void TstArbol::aperturaDeLaMaquinaJuegaLaColumnaCero() {
+    for (std::uint8_t nivel = 1; nivel <= 4; ++nivel) {
+        const TArbol raiz(TTablero(0), nivel);
+        for (const auto& hijo : raiz.Hijos) {
+            QVERIFY(hijo);
+            QCOMPARE(hijo->Valorar(), 0);
+        }
+        QCOMPARE(raiz.MejorJugada(), 0);
+    }
+}
+
+void TstArbol::eleccionSegunNivel_data() {
+    QTest::addColumn<Pits>("pits");
+    QTest::addColumn<int>("nivel");
+    QTest::addColumn<int>("jugada");
+    QTest::addColumn<QList<int>>("valores"); // per column; absent children skipped
+
+    // Pit 11 sown into pit 0 captures 2 at once; but then the user sows pit 5
+    // into pit 6 and captures 3. Column 5 (pit 6) gives nothing away.
+    const Pits trampa{1, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 1};
+    QTest::newRow("level 1 takes the immediate capture") << trampa << 1 << 0 << QList<int>{2, 0};
+    QTest::newRow("level 2 sees the reply") << trampa << 2 << 5 << QList<int>{-1, 0};
+
+    // Columns 2 and 4 both capture 2; the tie goes to the lower column.
+    const Pits empate{1, 0, 0, 0, 0, 0, 1, 5, 0, 3, 0, 0};
+    QTest::newRow("tie goes to the lowest column") << empate << 1 << 2 << QList<int>{2, 2, 0};
+
+    // Column 0 empty and every other move worth 0: the first present child.
+    const Pits sinCero{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0};
+    QTest::newRow("empty columns are skipped") << sinCero << 1 << 1 << QList<int>{0, 0, 0, 0, 0};
+}
+
+void TstArbol::eleccionSegunNivel() {
+    QFETCH(Pits, pits);
+    QFETCH(int, nivel);
+    QFETCH(int, jugada);
+    QFETCH(QList<int>, valores);
+
+    const TArbol raiz(Posicion(pits, 0, 0, 0), static_cast<std::uint8_t>(nivel));
+    QList<int> obtenidos;
+    for (const auto& hijo : raiz.Hijos) {
+        if (hijo) {
+            obtenidos << hijo->Valorar();
+        }
+    }
+    QCOMPARE(obtenidos, valores);
+    QCOMPARE(raiz.MejorJugada(), jugada);
+}
+
+void TstArbol::hojaCuentaLasCapturasAnteriores() {
+    const TArbol hoja(Posicion(Pits{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 10, 4, 0), 0);
+    QVERIFY(hoja.EsHoja());
+    QCOMPARE(hoja.Valorar(), 6);
+}
+
+void TstArbol::maquinaSinRespuestaDelUsuarioVuelveAMaximizar() {
+    // The user's row is empty. Pit 6 sown into pit 7 keeps it that way, so
+    // the machine moves again below that child; pit 11 feeds pit 0.
+    const TArbol raiz(Posicion(Pits{0, 0, 0, 0, 0, 0, 1, 0, 3, 0, 0, 1}, 0, 0, 0), 2);
+    const TArbol& repite = *raiz.Hijos[5];
+    QCOMPARE(int(repite.Posicion->DameTurno()), 0);
+    std::int32_t maximo = std::numeric_limits<std::int32_t>::min();
+    for (const auto& nieto : repite.Hijos) {
+        if (nieto) {
+            maximo = std::max(maximo, nieto->Valorar());
+        }
+    }
+    QCOMPARE(repite.Valorar(), maximo);
+    QCOMPARE(int(raiz.Hijos[0]->Posicion->DameTurno()), 1);
+}
+
+void TstArbol::unaSolaSemillaSeExpandeHastaElFondo() {
+    // One seed walks around the board: a chain of four moves below the root,
+    // although the game would already be over.
+    const TArbol raiz(Posicion(Pits{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}, 20, 27, 0), 4);
+    QCOMPARE(ContarNodos(raiz), 5L);
+    QCOMPARE(raiz.MejorJugada(), 2);
+    QCOMPARE(raiz.Valorar(), -7);
+}
+
+void TstArbol::destruirLaRaizNoTocaElTableroDelLlamador() {
+    const TTablero tablero = Posicion(Pits{3, 5, 0, 1, 4, 6, 2, 3, 7, 1, 0, 4}, 6, 6, 0);
+    const Pits antes = Leer(tablero);
+    {
+        auto raiz = std::make_unique<TArbol>(tablero, 4);
+        QVERIFY(raiz->Posicion.get() != &tablero);
+        raiz.reset(); // the sanitizer build checks that every node and board is freed
+    }
+    QCOMPARE(Leer(tablero), antes);
+    QCOMPARE(tablero.Puntos(0), 6);
+    QCOMPARE(tablero.Puntos(1), 6);
+    QCOMPARE(int(tablero.DameTurno()), 0);
+}
+
+void TstArbol::nodosPorProfundidad_data() {
+    QTest::addColumn<Pits>("pits");
+    QTest::addColumn<int>("turno");
+    QTest::addColumn<QList<long>>("nodos"); // depths 1 to 4
+
+    // Counted independently by the plain recursion as well; the figures pin
+    // the rules so that a change in sowing or turn passing shows up here.
+    QTest::newRow("opening, machine first")
+        << Pits{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 0 << QList<long>{7, 43, 233, 1247};
+    QTest::newRow("opening, user first")
+        << Pits{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 1 << QList<long>{7, 43, 233, 1247};
+    QTest::newRow("late game with passes")
+        << Pits{0, 0, 1, 0, 2, 0, 0, 1, 0, 0, 3, 0} << 0 << QList<long>{3, 9, 23, 67};
+    // With 48 seeds a sown pit stays empty until the other side refills it,
+    // so no real position fills the tree. This one holds far more seeds: no
+    // pit empties and no capture happens within four moves, so the tree is
+    // as wide as it can be.
+    QTest::newRow("deep pits: the widest tree")
+        << Pits{27, 38, 19, 11, 37, 22, 33, 11, 19, 11, 37, 32} << 0
+        << QList<long>{7, 43, 259, 1555};
+}
+
+void TstArbol::nodosPorProfundidad() {
+    QFETCH(Pits, pits);
+    QFETCH(int, turno);
+    QFETCH(QList<long>, nodos);
+    const TTablero tablero = Posicion(pits, 0, 0, turno);
+    for (int d = 1; d <= 4; ++d) {
+        const TArbol raiz(tablero, static_cast<std::uint8_t>(d));
+        QCOMPARE(ContarNodos(raiz), minimax_plano::Nodos(tablero, d));
+        QCOMPARE(ContarNodos(raiz), nodos[d - 1]);
+    }
+}
+
+void TstArbol::partidasAleatoriasConservanSemillasYCoincidenConMinimax_data() {
+    QTest::addColumn<int>("primero");
+    QTest::addColumn<int>("nivel");
+    for (int primero : {1, 0}) {
+        for (int nivel = 1; nivel <= 4; ++nivel) {
+            QTest::addRow("%s first, level %d", primero ? "user" : "machine", nivel)
+                << primero << nivel;
+        }
+    }
+}
+
+void TstArbol::partidasAleatoriasConservanSemillasYCoincidenConMinimax() {
+    QFETCH(int, primero);
+    QFETCH(int, nivel);
+    constexpr int kPartidas = 25;
+    constexpr int kJugadasComoMucho = 400; // a guard against a cycle, not a rule
+
+    for (int partida = 0; partida < kPartidas; ++partida) {
+        std::mt19937 azar(static_cast<unsigned>(1000 * nivel + 100 * primero + partida));
+        TTablero t(static_cast<std::uint8_t>(primero));
+        int jugadas = 0;
+        while (!t.FinPartida() && jugadas < kJugadasComoMucho) {
+            const int maqAntes = t.Puntos(0);
+            const int usuAntes = t.Puntos(1);
+            if (t.DameTurno() == 0) {
+                const TArbol raiz(t, static_cast<std::uint8_t>(nivel));
+                const int m = raiz.MejorJugada();
+                QCOMPARE(m, minimax_plano::Mejor(t, nivel));
+                QCOMPARE(raiz.Valorar(), minimax_plano::Valor(t, nivel));
+                QVERIFY(t.TieneSemillas(m, 0));
+                t.Mover(m, 0);
+            } else {
+                t.Mover(LegalUsuario(t, azar), 1);
+            }
+            if (!t.FinPartida()) {
+                t.CambiarTurno();
+            }
+            ++jugadas;
+            QCOMPARE(posiciones::TotalSemillas(t), 48);
+            QVERIFY(t.DameTurno() == 0 || t.DameTurno() == 1);
+            QVERIFY(t.Puntos(0) >= maqAntes);
+            QVERIFY(t.Puntos(1) >= usuAntes);
+            if (!t.FinPartida()) {
+                QVERIFY(t.PuedeJugar());
+            }
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TstArbol)
+#include "tst_arbol.moc"
