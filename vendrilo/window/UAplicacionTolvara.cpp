@@ -1,0 +1,39 @@
+#include "UAplicacionTolvara.h"
+
+#include "Utextostolvara.h"
+#include "Uversiontolvara.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+#include <exception>
+
+TAplicacion::TAplicacion(int& argc, char** argv, TInforme informe)
+    : QApplication(argc, argv), informe_(std::move(informe)) {
+    setApplicationName(QString::fromUtf8(Textos::Titulo));
+    setApplicationVersion(QStringLiteral(TOLVARA_VERSION_ARCHIVO));
+    setProperty("productVersion", QStringLiteral(TOLVARA_VERSION_PRODUCTO));
+    setProperty("internalName", QStringLiteral(TOLVARA_NOMBRE_INTERNO));
+    QIcon icono;
+    for (const int lado : {16, 24, 32, 48, 64, 128, 256})
+        icono.addFile(QStringLiteral(":/vendrilo/icono-%1.png").arg(lado), QSize(lado, lado));
+    setWindowIcon(icono);
+}
+
+bool TAplicacion::notify(QObject* receptor, QEvent* evento) {
+    try {
+        return QApplication::notify(receptor, evento);
+    } catch (const std::exception& error) {
+        informe_(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        informe_(QStringLiteral("Excepción desconocida"));
+    }
+    return false;
+}
+
+void TAplicacion::MostrarExcepcion(const QString& texto) {
+    QMessageBox caja(QMessageBox::Critical, QString::fromUtf8(Textos::Titulo), texto,
+                     QMessageBox::Ok);
+    caja.setTextFormat(Qt::PlainText);
+    caja.exec();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+// The board grid: six columns by two rows of 40 x 40 cells, separated by
+// 3-pixel lines and framed by a 2-pixel sunken border (259 x 87 in all).
+//
+// It holds one text per cell and a current cell, (0, 0) at first. Pressing
+// the left mouse button on a cell makes it current and the release reports
+// `Click` once; an arrow, Home, End, Page Up or Page Down key that moves the
+// current cell reports `Click` too. A point on a line belongs to the cell
+// before it. The current cell is framed while the grid has the focus.
+class TRejilla : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Columnas = 6;
+    static constexpr int Filas = 2;
+    static constexpr int Lado = 40;
+    static constexpr int Linea = 3;
+    static constexpr int Borde = 2;
+
+    explicit TRejilla(QWidget* padre);
+
+    /// Text of the cell at column `col` (0 to 5), row `fila` (0 or 1).
+    QString Cells(int col, int fila) const;
+    void PonerCelda(int col, int fila, const QString& texto);
+    /// Column of the current cell.
+    int Col() const { return col_; }
+    /// Row of the current cell.
+    int Row() const { return fila_; }
+    /// The cell's area in the grid's own coordinates.
+    QRect RectCelda(int col, int fila) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    /// A click on a cell, or the current cell moved from the keyboard.
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    bool MoverActual(int col, int fila);
+    void PintarMarco(class QPainter& pintor) const;
+
+    std::array<QString, Columnas * Filas> celdas_;
+    int col_ = 0;
+    int fila_ = 0;
+    bool pulsado_ = false;
+};
+
+// The background picture: shown at its own size from its top-left corner,
+// reporting a double click.
+class TImagen : public QLabel {
+    Q_OBJECT
+public:
+    explicit TImagen(QWidget* padre);
+
+signals:
+    void DobleClic();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+};
+
+// A rectangle outline drawn with a pen inside the control's bounds; it lets
+// the mouse through to what lies below.
+class TRectangulo : public QWidget {
+public:
+    TRectangulo(QWidget* padre, const QColor& color, int grosor);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    QColor color_;
+    int grosor_;
+};

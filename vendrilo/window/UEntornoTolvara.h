@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What the window asks of the world outside it: modal message boxes and the
+// one-second wait of the slow display. The window is given one of these; the
+// real one below is its default, tests give their own.
+class TEntorno {
+public:
+    /// How a confirmation box was answered.
+    enum class TRespuesta { Si, No, Cerrada };
+
+    virtual ~TEntorno() = default;
+
+    /// A plain modal box titled "Tolvara": the text, one OK button, no icon.
+    virtual void Mensaje(QWidget* padre, const QString& texto) = 0;
+    /// A modal Yes/No question; `Cerrada` when the box was closed from its
+    /// title bar.
+    virtual TRespuesta Confirmar(QWidget* padre, const QString& texto) = 0;
+    /// Waits one second while `ventana` keeps painting, then repaints it.
+    virtual void Esperar(QWidget* ventana) = 0;
+};
+
+// The real boxes and the real wait.
+//
+// The confirmation has a question-mark icon, the title "Confirm" and the
+// buttons "&Yes" and "&No" in that order, whatever order the platform
+// prefers for such roles; Yes is the default and Escape answers No.
+//
+// The wait runs a local event loop for one second, so the window stays
+// painted and answers the window system; it does not hold user input back.
+// The window swallows its own input while a move runs (TFormTolvara).
+class TEntornoReal : public TEntorno {
+public:
+    void Mensaje(QWidget* padre, const QString& texto) override;
+    TRespuesta Confirmar(QWidget* padre, const QString& texto) override;
+    void Esperar(QWidget* ventana) override;
+};

@@ -1,0 +1,453 @@
+#include "UFormTolvara.h"
+
+#include "UControlesTolvara.h"
+#include "Uarboltolvara.h"
+#include "Utextostolvara.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+
+// Resources live in a static library: register them before the first use.
+static void IniciarRecursos() {
+    Q_INIT_RESOURCE(vendrilo);
+}
+
+namespace {
+
+namespace Color {
+const QColor Verde(0x00, 0x80, 0x00);
+const QColor Azul(0x00, 0x00, 0x80);
+const QColor Rojo(0xFF, 0x00, 0x00);
+const QColor Blanco(0xFF, 0xFF, 0xFF);
+const QColor Oliva(0x80, 0x80, 0x00);
+const QColor Granate(0x80, 0x00, 0x00);
+const QColor VerdeAzulado(0x00, 0x80, 0x80);
+} // namespace Color
+
+constexpr int AnchoCliente = 431;
+constexpr int AltoCliente = 185;
+
+// Bold 19-pixel fonts of the design. "Comic Sans MS" falls back to its
+// look-alike Comic Neue, "MS Sans Serif" to the system's sans font.
+QFont FuenteComic() {
+    QFont fuente;
+    fuente.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    fuente.setPixelSize(19);
+    fuente.setBold(true);
+    return fuente;
+}
+
+QFont FuenteSans() {
+    QFont fuente;
+    fuente.setFamilies({QStringLiteral("MS Sans Serif"),
+                        QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    fuente.setPixelSize(19);
+    fuente.setBold(true);
+    fuente.setUnderline(true);
+    return fuente;
+}
+
+void PonerFondo(QWidget* control, const QColor& color) {
+    QPalette paleta = control->palette();
+    paleta.setColor(QPalette::Window, color);
+    control->setPalette(paleta);
+    control->setAutoFillBackground(true);
+}
+
+void PonerColorTexto(QWidget* control, const QColor& color) {
+    QPalette paleta = control->palette();
+    paleta.setColor(QPalette::WindowText, color);
+    control->setPalette(paleta);
+}
+
+QLabel* NuevaEtiqueta(QWidget* padre, const QRect& caja, const char* texto, const QFont& fuente) {
+    auto* etiqueta = new QLabel(QString::fromUtf8(texto), padre);
+    etiqueta->setGeometry(caja);
+    etiqueta->setFont(fuente);
+    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return etiqueta;
+}
+
+QAction* NuevaOrden(QMenu* menu, const char* leyenda, const QKeySequence& atajo) {
+    QAction* orden = menu->addAction(QString::fromUtf8(leyenda));
+    orden->setShortcut(atajo);
+    return orden;
+}
+
+QAction* NuevaOpcion(QMenu* menu, QActionGroup* grupo, const char* leyenda,
+                     const QKeySequence& atajo) {
+    QAction* opcion = NuevaOrden(menu, leyenda, atajo);
+    opcion->setCheckable(true);
+    grupo->addAction(opcion);
+    return opcion;
+}
+
+bool EsEntradaDeUsuario(QEvent::Type tipo) {
+    switch (tipo) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// Marks a handler that plays or shows a move: while one runs, the window
+// filters out the input meant for it. Input still waiting when the handler
+// ends is drained and dropped, so nothing given during the move acts later.
+class TFormTolvara::TJugada {
+public:
+    explicit TJugada(TFormTolvara& form) : form_(form) {
+        if (form_.jugadas_++ == 0)
+            QCoreApplication::instance()->installEventFilter(&form_);
+    }
+    ~TJugada() {
+        if (form_.jugadas_ == 1)
+            QCoreApplication::processEvents();
+        if (--form_.jugadas_ == 0)
+            QCoreApplication::instance()->removeEventFilter(&form_);
+    }
+    TJugada(const TJugada&) = delete;
+    TJugada& operator=(const TJugada&) = delete;
+
+private:
+    TFormTolvara& form_;
+};
+
+TFormTolvara::TFormTolvara(TEntorno* entorno, QWidget* padre)
+    : QMainWindow(padre), propio_(entorno ? nullptr : std::make_unique<TEntornoReal>()),
+      entorno_(entorno ? entorno : propio_.get()) {
+    IniciarRecursos();
+    setObjectName(QStringLiteral("FormTolvara"));
+    setWindowTitle(QString::fromUtf8(Textos::Leyenda));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    CrearControles();
+    CrearMenu();
+    setFixedSize(sizeHint());
+    move(312, 60);
+    FormCreate();
+}
+
+TFormTolvara::~TFormTolvara() = default;
+
+void TFormTolvara::CrearControles() {
+    auto* cliente = new QWidget(this);
+    cliente->setFixedSize(AnchoCliente, AltoCliente);
+    PonerFondo(cliente, Color::VerdeAzulado);
+    setCentralWidget(cliente);
+
+    Image1 = new TImagen(cliente);
+    Image1->setGeometry(0, 0, 433, 217);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/vendrilo/fondo.jpg")));
+    connect(Image1, &TImagen::DobleClic, this, &TFormTolvara::Image1DblClick);
+
+    const QFont comic = FuenteComic();
+    Label1 = NuevaEtiqueta(cliente, {136, 8, 113, 27}, "Máquina", comic);
+    PonerFondo(Label1, Color::Azul);
+    PonerColorTexto(Label1, Color::Blanco);
+    LPuntosMaq = NuevaEtiqueta(cliente, {248, 8, 57, 27}, "", comic);
+    PonerColorTexto(LPuntosMaq, Color::Azul);
+    Label2 = NuevaEtiqueta(cliente, {136, 144, 113, 27}, "Usuario", comic);
+    PonerFondo(Label2, Color::Verde);
+    LPuntosUsu = NuevaEtiqueta(cliente, {248, 144, 57, 27}, "", comic);
+    PonerColorTexto(LPuntosUsu, Color::Verde);
+    Label3 = NuevaEtiqueta(cliente, {24, 32, 57, 24}, "Turno", FuenteSans());
+    Label3->adjustSize();
+    PonerFondo(Label3, Color::Oliva);
+    LTurno = NuevaEtiqueta(cliente, {32, 64, 41, 41}, "", comic);
+    PonerFondo(LTurno, Color::Blanco);
+
+    Shape1 = new TRectangulo(cliente, Color::Oliva, 3);
+    Shape1->setGeometry(32, 64, 41, 41);
+    Shape2 = new TRectangulo(cliente, Color::Oliva, 3);
+    Shape2->setGeometry(133, 5, 175, 33);
+    Shape3 = new TRectangulo(cliente, Color::Oliva, 3);
+    Shape3->setGeometry(133, 141, 175, 33);
+
+    SGTablero = new TRejilla(cliente);
+    SGTablero->move(112, 48);
+    SGTablero->setFont(comic);
+    QPalette paleta = SGTablero->palette();
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paleta.setColor(grupo, QPalette::Base, Color::Oliva);
+        paleta.setColor(grupo, QPalette::Text, Color::Granate);
+    }
+    SGTablero->setPalette(paleta);
+    SGTablero->setEnabled(false);
+    connect(SGTablero, &TRejilla::Click, this, &TFormTolvara::SGTableroClick);
+}
+
+void TFormTolvara::CrearMenu() {
+    MainMenu1 = menuBar();
+    BJuego = MainMenu1->addMenu(QStringLiteral("&Juego"));
+
+    BNuevo = BJuego->addMenu(QStringLiteral("&Nuevo"));
+    BIniUsu = NuevaOrden(BNuevo, "Empieza &jugador", Qt::Key_F2);
+    BIniMaq = NuevaOrden(BNuevo, "Empieza &maquina", Qt::Key_F3);
+
+    BRetardo = BJuego->addMenu(QStringLiteral("&Retardo"));
+    auto* retardo = new QActionGroup(this);
+    BSi = NuevaOpcion(BRetardo, retardo, "&Sí", Qt::CTRL | Qt::Key_Y);
+    BNo = NuevaOpcion(BRetardo, retardo, "&No", Qt::CTRL | Qt::Key_N);
+
+    BNivel = BJuego->addMenu(QStringLiteral("Ni&vel"));
+    auto* niveles = new QActionGroup(this);
+    B1 = NuevaOpcion(BNivel, niveles, "&1 Principiante", Qt::CTRL | Qt::Key_F1);
+    B2 = NuevaOpcion(BNivel, niveles, "&2 Normal", Qt::CTRL | Qt::Key_F2);
+    B3 = NuevaOpcion(BNivel, niveles, "&3 Medio", Qt::CTRL | Qt::Key_F3);
+    B4 = NuevaOpcion(BNivel, niveles, "&4 Alto", Qt::CTRL | Qt::Key_F4);
+
+    N1 = BJuego->addSeparator();
+    BSalir = NuevaOrden(BJuego, "&Salir", Qt::CTRL | Qt::Key_S);
+
+    BTruco = MainMenu1->addAction(QString::fromUtf8("&Paso atrás"));
+    BTruco->setShortcut(Qt::CTRL | Qt::Key_P);
+    BTruco->setEnabled(false);
+    BTruco->setVisible(false);
+    Ayuda1 = MainMenu1->addAction(QStringLiteral("&Ayuda"));
+    Ayuda1->setShortcut(Qt::Key_F1);
+
+    connect(BIniUsu, &QAction::triggered, this, &TFormTolvara::BIniUsuClick);
+    connect(BIniMaq, &QAction::triggered, this, &TFormTolvara::BIniMaqClick);
+    connect(BSi, &QAction::triggered, this, &TFormTolvara::BSiClick);
+    connect(BNo, &QAction::triggered, this, &TFormTolvara::BNoClick);
+    connect(B1, &QAction::triggered, this, &TFormTolvara::B1Click);
+    connect(B2, &QAction::triggered, this, &TFormTolvara::B2Click);
+    connect(B3, &QAction::triggered, this, &TFormTolvara::B3Click);
+    connect(B4, &QAction::triggered, this, &TFormTolvara::B4Click);
+    connect(BSalir, &QAction::triggered, this, &TFormTolvara::BSalirClick);
+    connect(BTruco, &QAction::triggered, this, &TFormTolvara::BTrucoClick);
+    connect(Ayuda1, &QAction::triggered, this, &TFormTolvara::Ayuda1Click);
+}
+
+void TFormTolvara::FormCreate() {
+    Nivel = 2;
+    Tablero.reset();
+    Anterior = InstantaneaInicial();
+    B2->setChecked(true);
+    BNo->setChecked(true);
+}
+
+void TFormTolvara::MostrarTablero(int col, int fila) {
+    for (const TCelda celda : RecorridoSiembra({col, fila})) {
+        SGTablero->PonerCelda(celda.Col, celda.Fila,
+                              QString::number(Tablero->Semillas(celda.Col, celda.Fila)));
+        if (BSi->isChecked())
+            entorno_->Esperar(this);
+    }
+    PintarTurno(Tablero->DameTurno() != 0 ? Color::Verde : Color::Azul);
+    LPuntosMaq->setText(QStringLiteral("  ") + QString::number(Tablero->Puntos(0)));
+    LPuntosUsu->setText(QStringLiteral("  ") + QString::number(Tablero->Puntos(1)));
+}
+
+void TFormTolvara::NuevaPartida(std::uint8_t primero) {
+    TJugada jugada(*this);
+    Tablero = std::make_unique<TTablero>(primero);
+    MostrarTablero(0, 1);
+    if (primero == 0)
+        JuegaMaquina();
+    ActivarRejilla(true);
+}
+
+void TFormTolvara::BIniUsuClick() {
+    NuevaPartida(1);
+}
+
+void TFormTolvara::BIniMaqClick() {
+    NuevaPartida(0);
+}
+
+void TFormTolvara::JuegaMaquina() {
+    while (Tablero->DameTurno() == 0 && !Tablero->FinPartida()) {
+        const int columna = TArbol(*Tablero, Nivel).MejorJugada();
+        Aviso(QString::fromUtf8(Textos::Anuncio) + QString::number(columna + 1));
+        Tablero->Mover(columna, 0);
+        if (Tablero->FinPartida()) {
+            FinDeJuego(columna, 0);
+        } else {
+            Tablero->CambiarTurno();
+            MostrarTablero(columna, 0);
+        }
+    }
+}
+
+void TFormTolvara::FinDeJuego(int col, int fila) {
+    ActivarRejilla(false);
+    PintarTurno(Color::Rojo);
+    MostrarTablero(col, fila);
+    PintarTurno(Color::Rojo);
+    Aviso(Tablero->Puntos(1) >= Tablero->Puntos(0) ? Textos::Enhorabuena : Textos::OtraVez);
+}
+
+void TFormTolvara::SGTableroClick() {
+    if (!Tablero || EnJugada())
+        return;
+    TJugada jugada(*this);
+    ActivarMenus(false);
+    ActivarRejilla(false);
+    const TCelda celda{SGTablero->Col(), SGTablero->Row()};
+    if (Tablero->DameTurno() != 1 || celda.Fila != 1)
+        Aviso(Textos::CasillaContraria);
+    else if (!Tablero->TieneSemillas(celda.Col, celda.Fila))
+        Aviso(Textos::CasillaVacia);
+    else
+        JugarUsuario(celda);
+    ActivarMenus(true);
+    ActivarRejilla(!Tablero->FinPartida());
+}
+
+void TFormTolvara::JugarUsuario(TCelda celda) {
+    Anterior = Instantanea(*Tablero);
+    Tablero->Mover(celda.Col, celda.Fila);
+    if (Tablero->FinPartida()) {
+        FinDeJuego(celda.Col, celda.Fila);
+        return;
+    }
+    Tablero->CambiarTurno();
+    MostrarTablero(celda.Col, celda.Fila);
+    if (Tablero->DameTurno() == 0)
+        JuegaMaquina();
+}
+
+void TFormTolvara::BSiClick() {
+    BSi->setChecked(true);
+    BNo->setChecked(false);
+}
+
+void TFormTolvara::BNoClick() {
+    BNo->setChecked(true);
+    BSi->setChecked(false);
+}
+
+void TFormTolvara::PonerNivel(std::uint8_t nivel) {
+    Nivel = nivel;
+    QAction* const opciones[] = {B1, B2, B3, B4};
+    for (int i = 0; i < 4; ++i)
+        opciones[i]->setChecked(i + 1 == nivel);
+}
+
+void TFormTolvara::B1Click() {
+    PonerNivel(1);
+}
+void TFormTolvara::B2Click() {
+    PonerNivel(2);
+}
+void TFormTolvara::B3Click() {
+    PonerNivel(3);
+}
+void TFormTolvara::B4Click() {
+    PonerNivel(4);
+}
+
+void TFormTolvara::Image1DblClick() {
+    BTruco->setEnabled(!BTruco->isEnabled());
+    BTruco->setVisible(!BTruco->isVisible());
+    if (BTruco->isEnabled())
+        Aviso(Textos::NotaPasoAtras);
+}
+
+void TFormTolvara::BTrucoClick() {
+    TJugada jugada(*this);
+    ActivarMenus(false);
+    ActivarRejilla(false);
+    if (Tablero) {
+        RestaurarInstantanea(*Tablero, Anterior);
+        MostrarTablero(0, 1);
+    } else {
+        Aviso(Textos::SinJugadaAnterior);
+    }
+    ActivarMenus(true);
+    ActivarRejilla(Tablero != nullptr);
+}
+
+void TFormTolvara::Ayuda1Click() {
+    Aviso(QString::fromStdString(Textos::Ayuda()));
+}
+
+void TFormTolvara::BSalirClick() {
+    close();
+}
+
+void TFormTolvara::FormClose(QCloseEvent* accion) {
+    // A move in progress owns the board until it ends: leaving waits for it.
+    if (EnJugada() || entorno_->Confirmar(this, QString::fromUtf8(Textos::PreguntaSalir)) ==
+                          TEntorno::TRespuesta::No) {
+        accion->ignore();
+        return;
+    }
+    Aviso(Textos::Despedida);
+    Tablero.reset();
+    ActivarRejilla(false);
+    accion->accept();
+}
+
+void TFormTolvara::closeEvent(QCloseEvent* evento) {
+    FormClose(evento);
+}
+
+bool TFormTolvara::eventFilter(QObject* objeto, QEvent* evento) {
+    if (EnJugada() && EsEntradaDeUsuario(evento->type())) {
+        if (qobject_cast<QAction*>(objeto))
+            return true;
+        if (auto* control = qobject_cast<QWidget*>(objeto)) {
+            QWidget* ventana = control->window();
+            if (ventana == this || qobject_cast<QMenu*>(ventana))
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TFormTolvara::ActivarMenus(bool activos) {
+    for (QMenu* menu : {BNuevo, BRetardo, BNivel}) {
+        menu->menuAction()->setEnabled(activos);
+        for (QAction* orden : menu->actions())
+            orden->setEnabled(activos);
+    }
+}
+
+void TFormTolvara::ActivarRejilla(bool activa) {
+    SGTablero->setEnabled(activa);
+    // The grid is the only control that takes the focus: give it back.
+    if (activa)
+        SGTablero->setFocus();
+}
+
+void TFormTolvara::PintarTurno(const QColor& color) {
+    QPalette paleta = LTurno->palette();
+    paleta.setColor(QPalette::Window, color);
+    LTurno->setPalette(paleta);
+}
+
+void TFormTolvara::Aviso(const char* texto) {
+    Aviso(QString::fromUtf8(texto));
+}
+
+void TFormTolvara::Aviso(const QString& texto) {
+    entorno_->Mensaje(this, texto);
+}
