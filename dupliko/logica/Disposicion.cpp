@@ -1,0 +1,45 @@
+#include "Disposicion.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct Fila {
+    double top;
+    double height;
+};
+
+Fila filaDeRejilla(int fila, int divisor, double alto) {
+    const double parte = alto / divisor;
+    if (divisor == 2) {
+        const double altura = std::floor(parte - 800);
+        return {fila == 0 ? 300.0 : std::floor(parte) - 150, altura};
+    }
+    if (fila == 0)
+        return {300.0, std::floor(parte - 450)};
+    return {std::floor(parte * fila) - 150 - 350 * (fila - 1), std::floor(parte - 400)};
+}
+
+} // namespace
+
+Rejilla rejillaDeOpcion(int opcionParejas) {
+    static constexpr std::array<Rejilla, 4> rejillas{{{2, 4}, {3, 4}, {4, 5}, {4, 6}}};
+    return rejillas.at(static_cast<std::size_t>(opcionParejas));
+}
+
+std::vector<RectTwips> ColocarCartas(int opcionParejas, double anchoPantalla, double altoPantalla) {
+    const Rejilla rejilla = rejillaDeOpcion(opcionParejas);
+    const double ancho = std::floor(anchoPantalla / rejilla.columnas - 150);
+    std::vector<RectTwips> marcos;
+    for (int fila = 0; fila < rejilla.filas; ++fila) {
+        const Fila f = filaDeRejilla(fila, rejilla.filas, altoPantalla);
+        for (int columna = 0; columna < rejilla.columnas; ++columna)
+            marcos.push_back({columna * ancho + 300, f.top, ancho, f.height});
+    }
+    return marcos;
+}
+
+RectTwips panelDeMarco(const RectTwips& marco) {
+    return {1, 100, marco.width - 1, marco.height - 125};
+}

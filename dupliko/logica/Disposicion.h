@@ -1,0 +1,36 @@
+#pragma once
+
+// Card layout of the board. The cards form a grid filled row by row from the
+// top left, so card index = row x columns + column. With W and H the screen
+// size in twips and c columns, every card is floor(W / c - 150) wide and the
+// card in column j starts at j x width + 300, so neighbours touch. Rows depend
+// on the row divisor d (the number of rows): row 0 starts at 300 and is
+// floor(H/d - 450) high; row r > 0 starts at floor(H/d x r) - 150 - 350 (r - 1)
+// and is floor(H/d - 400) high. With two rows (4 pairs) both rows are
+// floor(H/2 - 800) high. Every floor is taken on the exact (floating point)
+// value, after any multiplication. A card's picture pane sits at 1, 100 inside
+// its frame and is 1 twip narrower and 125 twips lower than the frame.
+
+#include <vector>
+
+/// A rectangle in twips; fractional values are allowed.
+struct RectTwips {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    bool operator==(const RectTwips&) const = default;
+};
+
+/// Rows and columns of the grid for a pair-count index 0..3.
+struct Rejilla {
+    int filas = 0;
+    int columnas = 0;
+};
+Rejilla rejillaDeOpcion(int opcionParejas);
+
+/// Frames of the cards in play, in index order, for a screen of W x H twips.
+std::vector<RectTwips> ColocarCartas(int opcionParejas, double anchoPantalla, double altoPantalla);
+
+/// The place of a picture pane inside a frame of the given size.
+RectTwips panelDeMarco(const RectTwips& marco);

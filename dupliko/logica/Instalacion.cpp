@@ -1,0 +1,71 @@
+#include "Instalacion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool mismoContenido(const QString& a, const QString& b) {
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    return fa.size() == fb.size() && fa.readAll() == fb.readAll();
+}
+
+// Copies to a temporary name beside the destination, checks the copy, gives
+// it its name, and only then removes the original.
+bool copiarYBorrar(const QString& origen, const QString& destino) {
+    const QString provisional = destino + QStringLiteral(".copiando");
+    QFile::remove(provisional);
+    const bool copiado = QFile::copy(origen, provisional) && mismoContenido(origen, provisional) &&
+                         renombrarArchivo(provisional, destino);
+    if (!copiado) {
+        QFile::remove(provisional);
+        return false;
+    }
+    if (!QFile::remove(origen)) {
+        // The original could not go: keep it and withdraw the copy, so the
+        // picture stays exactly where it was.
+        QFile::remove(destino);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool renombrarArchivo(const QString& origen, const QString& destino) {
+    if (QFileInfo::exists(destino))
+        return false;
+    return QDir().rename(origen, destino);
+}
+
+bool moverArchivo(const QString& origen, const QString& destino, const Renombrar& renombrar) {
+    if (!QFileInfo(origen).isFile() || QFileInfo::exists(destino))
+        return false;
+    if (renombrar(origen, destino))
+        return true;
+    return copiarYBorrar(origen, destino);
+}
+
+ResultadoInstalacion prepararCarpetaDibujos(const QString& carpetaPrograma,
+                                            const Renombrar& renombrar) {
+    ResultadoInstalacion resultado;
+    const QDir programa(carpetaPrograma);
+    const QString carpeta = programa.filePath(QStringLiteral("graficos"));
+    if (QFileInfo(carpeta).isDir() || !programa.mkdir(QStringLiteral("graficos")))
+        return resultado;
+    resultado.carpetaCreada = true;
+    const QDir graficos(carpeta);
+    for (int n = 1; n <= DibujosEntregados; ++n) {
+        const QString nombre = QString::number(n) + QStringLiteral(".gif");
+        const QString origen = programa.filePath(nombre);
+        if (moverArchivo(origen, graficos.filePath(nombre), renombrar))
+            resultado.movidos << nombre;
+        else if (QFileInfo::exists(origen))
+            resultado.dejados << nombre;
+    }
+    return resultado;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// First-run set-up of the picture folder. When "graficos" does not exist in the
+// program's folder it is created and the card pictures 1.gif .. 49.gif are
+// moved into it, in that order, under the same names; "pensar.gif" and any
+// other file stay. A picture is never lost: a file missing from the program's
+// folder is skipped, a file of the same name already in "graficos" is left
+// alone and the original stays where it was, a rename that fails (another file
+// system) becomes copy, compare, then remove the original, and any step that
+// fails leaves the original in place. When the folder cannot be created
+// nothing is moved.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+inline constexpr int DibujosEntregados = 49;
+
+/// Renames a file without replacing an existing one; returns whether it did.
+using Renombrar = std::function<bool(const QString& origen, const QString& destino)>;
+
+/// The plain rename of the platform (fails across file systems).
+bool renombrarArchivo(const QString& origen, const QString& destino);
+
+/// Moves one file, never overwriting and never losing it. Returns whether it moved.
+bool moverArchivo(const QString& origen, const QString& destino,
+                  const Renombrar& renombrar = renombrarArchivo);
+
+struct ResultadoInstalacion {
+    bool carpetaCreada = false; // false also when the folder was already there
+    QStringList movidos;        // names moved into the folder
+    QStringList dejados;        // names that exist in the program's folder but stayed there
+};
+
+/// Runs the set-up for the program's folder.
+ResultadoInstalacion prepararCarpetaDibujos(const QString& carpetaPrograma,
+                                            const Renombrar& renombrar = renombrarArchivo);

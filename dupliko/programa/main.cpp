@@ -1,0 +1,38 @@
+// The pairs game: starts at the splash window and runs until its last window closes.
+
+#include "Formularios.h"
+#include "ServiciosReales.h"
+#include "Ventanas.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace {
+
+QIcon iconoPrograma() {
+    QIcon icono;
+    for (int lado : {16, 32, 48, 64, 128, 256})
+        icono.addFile(QStringLiteral(":/icono/dupliko-%1.png").arg(lado), QSize(lado, lado));
+    return icono;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(tituloPrograma());
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setWindowIcon(iconoPrograma());
+    // The window layer ends the program when its last window closes; windows
+    // that are only hidden for a moment must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    AvisosReales avisos;
+    EsperaReal espera;
+    AzarReal azar;
+    SalidaReal salida;
+    Contexto contexto{Module1{}, avisos, espera, azar, salida, QApplication::applicationDirPath()};
+    Ventanas ventanas(contexto, crearFormulario);
+    ventanas.Show(IdVentana::Form5);
+    return QApplication::exec();
+}

@@ -1,0 +1,71 @@
+#include "Form3.h"
+
+#include "Instalacion.h"
+#include "Medidas.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QGroupBox* nuevoMarco(QWidget* padre, int index, const RectTwips& sitio) {
+    auto* marco = new QGroupBox(padre);
+    marco->setObjectName(QStringLiteral("Frame1_%1").arg(index));
+    colocar(marco, sitio.left, sitio.top, sitio.width, sitio.height);
+    marco->hide();
+    return marco;
+}
+
+} // namespace
+
+Form3::Form3(Ventanas& ventanas)
+    : Ventana(ventanas, IdVentana::Form3, QStringLiteral("Tus datos son"), 6750, 4215,
+              marcoFijo()) {
+    Command1[0] = nuevoBoton(this, QStringLiteral("Command1_0"), QStringLiteral("1 jugador"), 24,
+                             true, {720, 360, 5175, 1575});
+    Command1[1] = nuevoBoton(this, QStringLiteral("Command1_1"), QStringLiteral("2 jugadores"), 24,
+                             true, {720, 2040, 5175, 1455});
+
+    Frame1[0] = nuevoMarco(this, 0, {720, 840, 5175, 2055});
+    nuevaEtiqueta(Frame1[0], QStringLiteral("Label1_0"), QStringLiteral("Nombre"), 13.5, true,
+                  {240, 600, 1335, 375});
+    Text1[0] = nuevoTexto(Frame1[0], QStringLiteral("Text1_0"), 18, {1440, 480, 3375, 495});
+
+    Frame1[1] = nuevoMarco(this, 1, {720, 360, 5175, 2415});
+    nuevaEtiqueta(Frame1[1], QStringLiteral("Label1_1"), QStringLiteral("Nombre 1"), 13.5, true,
+                  {120, 600, 1575, 375});
+    Text1[1] = nuevoTexto(Frame1[1], QStringLiteral("Text1_1"), 18, {1680, 480, 3375, 495});
+    nuevaEtiqueta(Frame1[1], QStringLiteral("Label2"), QStringLiteral("Nombre 2"), 13.5, true,
+                  {120, 1320, 1455, 495});
+    Text2 = nuevoTexto(Frame1[1], QStringLiteral("Text2"), 18, {1680, 1320, 3375, 495});
+
+    Command2 = nuevoBoton(this, QStringLiteral("Command2"), QStringLiteral("ACEPTAR"), 13.5, true,
+                          {2160, 3240, 2295, 495});
+    Command2->hide();
+
+    for (int i = 0; i < 2; ++i)
+        connect(Command1[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Command1_Click(i); });
+    connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
+}
+
+bool Form3::Form_Load() {
+    centrar();
+    prepararCarpetaDibujos(contexto().carpetaPrograma);
+    return true;
+}
+
+void Form3::Command1_Click(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    Command1[0]->hide();
+    Command1[1]->hide();
+    Frame1[i]->show();
+    Text1[i]->setFocus();
+    Command2->show();
+}
+
+void Form3::Command2_Click() {
+    if (aceptarNombres(contexto().modulo, Text1[0]->text(), Text1[1]->text(), Text2->text()))
+        ventanas().Show(IdVentana::Form1);
+}

@@ -1,0 +1,54 @@
+#include "Form4.h"
+
+#include "Form2.h"
+#include "Medidas.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+Form4::Form4(Ventanas& ventanas)
+    : Ventana(ventanas, IdVentana::Form4, QStringLiteral("Fin juego"), 7755, 4620,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      Label1(nuevaEtiqueta(this, QStringLiteral("Label1"), QString(), 24, true,
+                           {960, 480, 5895, 1095})),
+      Label2(nuevaEtiqueta(this, QStringLiteral("Label2"), QString(), 24, true,
+                           {960, 1920, 6015, 1215})) {
+    colorTexto(Label1, Azul);
+    colorTexto(Label2, Azul);
+    QPushButton* seguir =
+        nuevoBoton(this, QStringLiteral("Command1"), QStringLiteral("SEGUIR JUGANDO"), 18, true,
+                   {240, 3480, 3855, 975});
+    QPushButton* fin = nuevoBoton(this, QStringLiteral("Command2"), QStringLiteral("FIN JUEGO"), 18,
+                                  true, {4320, 3480, 3135, 975});
+    connect(seguir, &QPushButton::clicked, this, &Form4::Command1_Click);
+    connect(fin, &QPushButton::clicked, this, &Form4::Command2_Click);
+}
+
+bool Form4::Form_Load() {
+    contexto().espera.esperar(2.0);
+    centrar();
+    const auto* tablero = qobject_cast<Form2*>(ventanas().abierta(IdVentana::Form2));
+    const int puntos1 = tablero ? tablero->tablero().puntos1() : 0;
+    const int puntos2 = tablero ? tablero->tablero().puntos2() : 0;
+    const LineasFinales lineas = textosFinJuego(contexto().modulo, puntos1, puntos2);
+    Label1->setText(lineas.linea1);
+    Label2->setText(lineas.linea2);
+    return true;
+}
+
+void Form4::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+}
+
+void Form4::Command1_Click() {
+    ventanas().Close(IdVentana::Form2);
+    ventanas().Close(IdVentana::Form4);
+    ventanas().Show(IdVentana::Form1);
+}
+
+void Form4::Command2_Click() {
+    ventanas().Close(IdVentana::Form1);
+    ventanas().Close(IdVentana::Form2);
+    ventanas().Close(IdVentana::Form4);
+}

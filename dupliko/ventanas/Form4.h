@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Ventanas.h"
+
+class QLabel;
+
+// The end-of-game window: the result, then another game or the end. It has no
+// close box and refuses to be closed except by its two buttons.
+class Form4 : public Ventana {
+    Q_OBJECT
+public:
+    explicit Form4(Ventanas& ventanas);
+    bool Form_Load() override;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+
+    QLabel* Label1;
+    QLabel* Label2;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Ventanas.h"
+
+/// Creates the window of the given kind; the factory of the window layer.
+std::unique_ptr<Ventana> crearFormulario(IdVentana id, Ventanas& ventanas);

@@ -1,0 +1,57 @@
+#pragma once
+
+// Window designs are in twips, 15 to a pixel (a 96-dpi screen), and fonts in
+// points. Edges are converted to the nearest pixel one by one, so controls
+// that touch in twips still touch on screen.
+
+#include <QFont>
+#include <QRect>
+#include <QSizeF>
+
+class QWidget;
+
+inline constexpr double TwipsPorPixel = 15.0;
+
+/// The nearest whole pixel to a twip value.
+int aPixeles(double twips);
+
+/// A rectangle given in twips, in pixels.
+QRect rectTwips(double left, double top, double ancho, double alto);
+
+/// Places a control at a rectangle given in twips.
+void colocar(QWidget* control, double left, double top, double ancho, double alto);
+
+/// The design font "MS Sans Serif" (or the nearest sans serif face) at a point size.
+QFont fuenteDiseno(double puntos, bool negrita);
+
+/// The primary screen's size in twips.
+QSizeF pantallaTwips();
+
+// Controls as the window designs describe them: an object name (the design's
+// name and index, e.g. "Command1_0"), a text, a font and a place in twips.
+
+#include "Disposicion.h"
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QLineEdit;
+
+/// Window frame of the fixed-size windows: title, window menu and close box only.
+Qt::WindowFlags marcoFijo();
+
+/// A label that wraps at word boundaries and starts at its top.
+QLabel* nuevaEtiqueta(QWidget* padre, const QString& nombre, const QString& texto, double puntos,
+                      bool negrita, const RectTwips& sitio,
+                      Qt::Alignment alineacion = Qt::AlignLeft);
+QPushButton* nuevoBoton(QWidget* padre, const QString& nombre, const QString& texto, double puntos,
+                        bool negrita, const RectTwips& sitio);
+QLineEdit* nuevoTexto(QWidget* padre, const QString& nombre, double puntos, const RectTwips& sitio);
+
+/// Sets the colour of a control's text.
+void colorTexto(QWidget* control, const QColor& color);
+
+/// Blue of the design, RGB (0, 0, 255).
+inline const QColor Azul{0, 0, 255};

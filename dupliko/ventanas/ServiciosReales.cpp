@@ -1,0 +1,46 @@
+#include "ServiciosReales.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+#include <chrono>
+
+void AvisosReales::mostrar(const QString& titulo, const QString& texto) {
+    QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok);
+    caja.exec();
+}
+
+void EsperaReal::esperar(double segundos) {
+    const auto total = static_cast<qint64>(segundos * 1000.0);
+    QElapsedTimer reloj;
+    reloj.start();
+    QEventLoop bucle;
+    QTimer despertador;
+    despertador.setSingleShot(true);
+    QObject::connect(&despertador, &QTimer::timeout, &bucle, &QEventLoop::quit);
+    // A loop that leaves early (the program is ending) ends the wait too.
+    for (qint64 resto = total; resto > 0; resto = total - reloj.elapsed()) {
+        despertador.start(static_cast<int>(resto));
+        if (bucle.exec(QEventLoop::ExcludeUserInputEvents) != 0)
+            return;
+    }
+}
+
+void AzarReal::sembrar() {
+    generador_.seed(static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+double AzarReal::siguiente() {
+    // Rounding can give exactly 1 in rare cases; a draw must stay below it.
+    double r = reparto_(generador_);
+    while (r >= 1.0)
+        r = reparto_(generador_);
+    return r;
+}
+
+void SalidaReal::terminar() {
+    QCoreApplication::exit(0);
+}

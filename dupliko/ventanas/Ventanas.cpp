@@ -1,0 +1,147 @@
+#include "Ventanas.h"
+
+#include "Centrado.h"
+#include "Medidas.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QWindow>
+#include <algorithm>
+
+Ventana::Ventana(Ventanas& ventanas, IdVentana id, const QString& titulo, double anchoTwips,
+                 double altoTwips, Qt::WindowFlags marco)
+    : QWidget(nullptr, marco), ventanas_(ventanas), id_(id), anchoTwips_(anchoTwips),
+      altoTwips_(altoTwips) {
+    setWindowTitle(titulo);
+    ajustarTamanoExterior();
+}
+
+Contexto& Ventana::contexto() const {
+    return ventanas_.contexto();
+}
+
+void Ventana::centrar() {
+    const QSizeF pantalla = pantallaTwips();
+    const PosicionTwips p = ::centrar(pantalla.width(), pantalla.height(), anchoTwips_, altoTwips_);
+    move(aPixeles(p.left), aPixeles(p.top));
+}
+
+void Ventana::closeEvent(QCloseEvent* evento) {
+    evento->accept();
+    ventanas_.Close(id_);
+}
+
+bool Ventana::event(QEvent* evento) {
+    const bool resultado = QWidget::event(evento);
+    // The window frame is known only once the window system has placed the
+    // window; the design sizes include it.
+    if (evento->type() == QEvent::Show || evento->type() == QEvent::Move)
+        ajustarTamanoExterior();
+    return resultado;
+}
+
+void Ventana::ajustarTamanoExterior() {
+    if (anchoTwips_ <= 0 || altoTwips_ <= 0)
+        return;
+    const QMargins marco = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize interior(aPixeles(anchoTwips_) - marco.left() - marco.right(),
+                         aPixeles(altoTwips_) - marco.top() - marco.bottom());
+    if (interior != size() || minimumSize() != maximumSize())
+        setFixedSize(interior);
+}
+
+Ventanas::Ventanas(Contexto& contexto, Fabrica fabrica)
+    : contexto_(contexto), fabrica_(std::move(fabrica)) {}
+
+Ventanas::~Ventanas() {
+    for (const QPointer<Ventana>& ventana : creadas_)
+        delete ventana.data();
+}
+
+Ventana* Ventanas::Show(IdVentana id) {
+    return abrir(id, false);
+}
+
+void Ventanas::ShowModal(IdVentana id) {
+    Ventana* ventana = abrir(id, true);
+    if (ventana == nullptr)
+        return;
+    QEventLoop bucle;
+    connect(this, &Ventanas::cerrada, &bucle, [&bucle, id](IdVentana cerradaId) {
+        if (cerradaId == id)
+            bucle.quit();
+    });
+    if (abierta(id) == ventana)
+        bucle.exec();
+}
+
+Ventana* Ventanas::abrir(IdVentana id, bool modal) {
+    if (Ventana* ventana = abierta(id)) {
+        ventana->raise();
+        ventana->activateWindow();
+        return ventana;
+    }
+    Ventana* ventana = fabrica_(id, *this).release();
+    creadas_.emplace_back(ventana);
+    abiertas_[id] = ventana;
+    if (modal)
+        ventana->setWindowModality(Qt::ApplicationModal);
+    Retencion retencion(*this, ventana);
+    if (!ventana->Form_Load() || retencion.cerrada())
+        return nullptr;
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+    return ventana;
+}
+
+void Ventanas::Close(IdVentana id) {
+    const auto it = abiertas_.find(id);
+    if (it == abiertas_.end())
+        return;
+    Ventana* ventana = it->second;
+    abiertas_.erase(it);
+    ventana->hide();
+    if (retenidas_.count(ventana) != 0)
+        pendientes_.push_back(ventana);
+    else
+        destruir(ventana);
+    emit cerrada(id);
+    if (abiertas_.empty())
+        contexto_.salida.terminar();
+}
+
+Ventana* Ventanas::abierta(IdVentana id) const {
+    const auto it = abiertas_.find(id);
+    return it == abiertas_.end() ? nullptr : it->second;
+}
+
+void Ventanas::destruir(Ventana* ventana) {
+    // Deferred to the event loop, so that the handler that closed it returns first.
+    ventana->deleteLater();
+}
+
+void Ventanas::soltar(Ventana* ventana) {
+    const auto it = retenidas_.find(ventana);
+    if (--it->second > 0)
+        return;
+    retenidas_.erase(it);
+    const auto pendiente = std::find(pendientes_.begin(), pendientes_.end(), ventana);
+    if (pendiente != pendientes_.end()) {
+        pendientes_.erase(pendiente);
+        destruir(ventana);
+    }
+}
+
+Ventanas::Retencion::Retencion(Ventanas& ventanas, Ventana* ventana)
+    : ventanas_(ventanas), ventana_(ventana) {
+    ++ventanas_.retenidas_[ventana_];
+}
+
+Ventanas::Retencion::~Retencion() {
+    ventanas_.soltar(ventana_);
+}
+
+bool Ventanas::Retencion::cerrada() const {
+    return ventanas_.abierta(ventana_->id()) != ventana_;
+}

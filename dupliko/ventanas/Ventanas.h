@@ -1,0 +1,104 @@
+#pragma once
+
+// The window operations of the pairs game, in one place:
+// - Show: a window that is not open is created, runs its opening step
+//   (Form_Load) and becomes visible and active; an open one is only brought
+//   to the front.
+// - Show modal: the same, but no other window takes input while it is open,
+//   and the call returns only once it has closed.
+// - Close: the window goes at once from the list of open windows (the next
+//   Show creates it afresh) and is destroyed, with its controls and texts, as
+//   soon as no handler of it is still running. Closing a window that is not
+//   open does nothing. When the last open window closes the program ends.
+// A window's close box is a Close of that window and nothing else.
+
+#include "Contexto.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+enum class IdVentana { Form1, Form2, Form3, Form4, Form5 };
+
+class Ventanas;
+
+/// Base of the five windows: a title, the layer that owns it and, unless given as 0 x 0, a
+/// fixed outer size in twips.
+class Ventana : public QWidget {
+    Q_OBJECT
+public:
+    Ventana(Ventanas& ventanas, IdVentana id, const QString& titulo, double anchoTwips,
+            double altoTwips, Qt::WindowFlags marco);
+
+    IdVentana id() const { return id_; }
+    /// The opening step; returns false when the window must not be shown.
+    virtual bool Form_Load() = 0;
+
+protected:
+    Ventanas& ventanas() const { return ventanas_; }
+    Contexto& contexto() const;
+    /// Places the window in the middle of the screen by its outer size.
+    void centrar();
+    void closeEvent(QCloseEvent* evento) override;
+    bool event(QEvent* evento) override;
+
+private:
+    void ajustarTamanoExterior();
+
+    Ventanas& ventanas_;
+    IdVentana id_;
+    double anchoTwips_;
+    double altoTwips_;
+};
+
+class Ventanas : public QObject {
+    Q_OBJECT
+public:
+    using Fabrica = std::function<std::unique_ptr<Ventana>(IdVentana, Ventanas&)>;
+
+    Ventanas(Contexto& contexto, Fabrica fabrica);
+    ~Ventanas() override;
+
+    /// Opens the window (opening step on creation only) or brings it to the front.
+    Ventana* Show(IdVentana id);
+    /// As Show, modal; returns once the window has closed.
+    void ShowModal(IdVentana id);
+    /// Closes the window if it is open; ends the program when it was the last one.
+    void Close(IdVentana id);
+    /// The open window of that kind, or nullptr.
+    Ventana* abierta(IdVentana id) const;
+    Contexto& contexto() const { return contexto_; }
+
+    /// Keeps a window alive while one of its handlers runs, even if it is closed meanwhile.
+    class Retencion {
+    public:
+        Retencion(Ventanas& ventanas, Ventana* ventana);
+        ~Retencion();
+        Retencion(const Retencion&) = delete;
+        Retencion& operator=(const Retencion&) = delete;
+        /// Whether the window was closed since the handler began.
+        bool cerrada() const;
+
+    private:
+        Ventanas& ventanas_;
+        Ventana* ventana_;
+    };
+
+signals:
+    void cerrada(IdVentana id);
+
+private:
+    Ventana* abrir(IdVentana id, bool modal);
+    void destruir(Ventana* ventana);
+    void soltar(Ventana* ventana);
+
+    Contexto& contexto_;
+    Fabrica fabrica_;
+    std::map<IdVentana, Ventana*> abiertas_;
+    std::map<Ventana*, int> retenidas_;
+    std::vector<Ventana*> pendientes_; // closed while held
+    std::vector<QPointer<Ventana>> creadas_;
+};
