@@ -4,6 +4,7 @@
 #   make test                build and run every test headless
 #   make test-sanitize       the same tests under address/undefined sanitizers
 #   make bench               build and run the benchmarks
+#   make fuzz                fuzz the sowing rules for FUZZ_SECONDS (clang, libFuzzer)
 
 GAME   ?= vendrilo
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
@@ -18,7 +19,10 @@ else
 $(error GAME must be vendrilo or dupliko)
 endif
 
-.PHONY: all deps build run test test-sanitize bench clean
+FUZZ_SECONDS ?= 60
+FUZZ_SEED    ?= 1
+
+.PHONY: all deps build run test test-sanitize bench fuzz clean
 
 all: build
 
@@ -43,6 +47,13 @@ test-sanitize: deps build/asan/build.ninja
 
 bench: build
 	scripts/run-benchmarks build/$(PRESET)
+
+fuzz: deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_COMPILER=clang++ -DJUEGOS_FUZZ=ON -DJUEGOS_BUILD_TESTS=OFF \
+	    -DJUEGOS_BUILD_BENCHMARKS=OFF -DJUEGOS_DUPLIKO=OFF
+	cmake --build build/fuzz --target fuzz_reglas -j $(JOBS)
+	scripts/run-fuzz build/fuzz/vendrilo/fuzz/fuzz_reglas vendrilo/fuzz/corpus $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 clean:
 	rm -rf build
