@@ -30,6 +30,8 @@ const QColor Blanco(0xFF, 0xFF, 0xFF);
 const QColor Oliva(0x80, 0x80, 0x00);
 const QColor Granate(0x80, 0x00, 0x00);
 const QColor VerdeAzulado(0x00, 0x80, 0x80);
+// Behind the two scores, so that they read well over the picture.
+const QColor Crema(0xF5, 0xE6, 0xC8);
 } // namespace Color
 
 constexpr int AnchoCliente = 431;
@@ -171,10 +173,12 @@ void TFormTolvara::CrearControles() {
     PonerFondo(Label1, Color::Azul);
     PonerColorTexto(Label1, Color::Blanco);
     LPuntosMaq = NuevaEtiqueta(cliente, {248, 8, 57, 27}, "", comic);
+    PonerFondo(LPuntosMaq, Color::Crema);
     PonerColorTexto(LPuntosMaq, Color::Azul);
     Label2 = NuevaEtiqueta(cliente, {136, 144, 113, 27}, "Usuario", comic);
     PonerFondo(Label2, Color::Verde);
     LPuntosUsu = NuevaEtiqueta(cliente, {248, 144, 57, 27}, "", comic);
+    PonerFondo(LPuntosUsu, Color::Crema);
     PonerColorTexto(LPuntosUsu, Color::Verde);
     Label3 = NuevaEtiqueta(cliente, {24, 32, 57, 24}, "Turno", FuenteSans());
     Label3->adjustSize();

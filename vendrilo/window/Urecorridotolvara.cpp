@@ -8,6 +8,7 @@ TCelda SiguienteCelda(TCelda celda) {
 
 std::array<TCelda, 12> RecorridoSiembra(TCelda inicio) {
     std::array<TCelda, 12> recorrido;
+    inicio.Fila = inicio.Fila != 0 ? 1 : 0;
     for (TCelda& paso : recorrido) {
         paso = inicio;
         inicio = SiguienteCelda(inicio);

@@ -1,0 +1,629 @@
+// The sowing game's window driven through its own grid, keys and menu, with
+// the message boxes and the one-second wait replaced.
+#include "EntornoPrueba.h"
+#include "UControlesTolvara.h"
+#include "UFormTolvara.h"
+#include "Utextostolvara.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+using TPozos = std::array<std::uint8_t, 12>;
+using TRespuesta = TEntorno::TRespuesta;
+
+Q_DECLARE_METATYPE(TCelda)
+
+namespace QTest {
+template <> char* toString(const TCelda& celda) {
+    return qstrdup(QByteArray::number(celda.Col) + ", " + QByteArray::number(celda.Fila));
+}
+template <> char* toString(const TInstantanea& foto) {
+    QByteArray texto;
+    for (const std::uint8_t n : foto)
+        texto += QByteArray::number(n) + ' ';
+    return qstrdup(texto);
+}
+} // namespace QTest
+Q_DECLARE_METATYPE(TPozos)
+
+namespace {
+
+const QColor Blanco(0xFF, 0xFF, 0xFF);
+const QColor Verde(0x00, 0x80, 0x00);
+const QColor Azul(0x00, 0x00, 0x80);
+const QColor Rojo(0xFF, 0x00, 0x00);
+
+QString Texto(const char* texto) {
+    return QString::fromUtf8(texto);
+}
+
+QString Anuncio(int numero) {
+    return Texto(Textos::Anuncio) + QString::number(numero);
+}
+
+// The cell that shows a pit.
+TCelda CeldaDelPozo(int pozo) {
+    return pozo < 6 ? TCelda{pozo, 1} : TCelda{11 - pozo, 0};
+}
+
+} // namespace
+
+class TPruebaFormTolvara : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TEntornoPrueba> entorno;
+    std::unique_ptr<TFormTolvara> form;
+
+    // The twelve cell texts in pit order.
+    QStringList Celdas() const {
+        QStringList textos;
+        for (int pozo = 0; pozo < 12; ++pozo) {
+            const TCelda celda = CeldaDelPozo(pozo);
+            textos << form->SGTablero->Cells(celda.Col, celda.Fila);
+        }
+        return textos;
+    }
+    QStringList Celdas(const TPozos& pozos) const {
+        QStringList textos;
+        for (const std::uint8_t semillas : pozos)
+            textos << QString::number(semillas);
+        return textos;
+    }
+    QColor Turno() const { return form->LTurno->palette().color(QPalette::Window); }
+
+    // A game in progress at the given position, as a new game leaves it.
+    void Partida(const TPozos& pozos, std::uint8_t puntosMaq, std::uint8_t puntosUsu,
+                 std::uint8_t turno = 1) {
+        form->Tablero = std::make_unique<TTablero>(turno);
+        form->Tablero->Restaurar(pozos.data(), puntosMaq, puntosUsu, turno);
+        form->MostrarTablero(0, 1);
+        form->SGTablero->setEnabled(true);
+    }
+    void Clic(TCelda celda) {
+        QTest::mouseClick(form->SGTablero, Qt::LeftButton, {},
+                          form->SGTablero->RectCelda(celda.Col, celda.Fila).center());
+    }
+    void Tecla(QKeySequence atajo) { QTest::keySequence(form.get(), atajo); }
+    bool MenusActivos() const {
+        bool activos = true;
+        for (QMenu* menu : {form->BNuevo, form->BRetardo, form->BNivel}) {
+            activos = activos && menu->menuAction()->isEnabled();
+            for (QAction* orden : menu->actions())
+                activos = activos && orden->isEnabled();
+        }
+        return activos;
+    }
+    QStringList AccionesDeLaBarra() const {
+        QStringList leyendas;
+        for (QAction* accion : form->MainMenu1->actions())
+            if (accion->isVisible())
+                leyendas << accion->text();
+        return leyendas;
+    }
+    // With the delay on, notes the order in which the display writes the
+    // cells: each wait finds the one cell written since the last wait.
+    void AnotarRecorrido() {
+        auto orden = std::make_shared<QList<TCelda>>();
+        for (int col = 0; col < 6; ++col)
+            for (int fila = 0; fila < 2; ++fila)
+                form->SGTablero->PonerCelda(col, fila, {});
+        entorno->AlEsperar = [this, orden] {
+            for (int col = 0; col < 6; ++col) {
+                for (int fila = 0; fila < 2; ++fila) {
+                    if (!form->SGTablero->Cells(col, fila).isEmpty()) {
+                        orden->append({col, fila});
+                        form->SGTablero->PonerCelda(col, fila, {});
+                    }
+                }
+            }
+        };
+        recorrido_ = orden;
+    }
+    std::shared_ptr<QList<TCelda>> recorrido_;
+
+private slots:
+    void init() {
+        entorno = std::make_unique<TEntornoPrueba>();
+        form = std::make_unique<TFormTolvara>(entorno.get());
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() {
+        form.reset();
+        entorno.reset();
+        recorrido_.reset();
+    }
+
+    // Right after start-up: empty board that ignores clicks, white square,
+    // level 2, delay off, step back hidden.
+    void arranque() {
+        QCOMPARE(Celdas(), QStringList(12, QString()));
+        QCOMPARE(form->LPuntosMaq->text(), QString());
+        QCOMPARE(form->LPuntosUsu->text(), QString());
+        QCOMPARE(Turno(), Blanco);
+        QVERIFY(!form->SGTablero->isEnabled());
+        QCOMPARE(int(form->Nivel), 2);
+        QVERIFY(!form->Tablero);
+        QCOMPARE(form->Anterior, InstantaneaInicial());
+        QVERIFY(form->B2->isChecked() && form->BNo->isChecked());
+        QVERIFY(!form->B1->isChecked() && !form->B3->isChecked() && !form->B4->isChecked());
+        QVERIFY(!form->BSi->isChecked());
+        QCOMPARE(AccionesDeLaBarra(), (QStringList{"&Juego", "&Ayuda"}));
+        QVERIFY(!form->BTruco->isEnabled());
+        QVERIFY(MenusActivos());
+
+        Clic({0, 1});
+        Tecla(Qt::CTRL | Qt::Key_P);
+        QCOMPARE(entorno->Mensajes, QStringList());
+        QCOMPARE(Celdas(), QStringList(12, QString()));
+    }
+
+    // The window as designed: caption, fixed client area, place and controls.
+    void disposicion_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("caja");
+        QTest::newRow("Image1") << "Image1" << QRect(0, 0, 433, 217);
+        QTest::newRow("Label1") << "Label1" << QRect(136, 8, 113, 27);
+        QTest::newRow("LPuntosMaq") << "LPuntosMaq" << QRect(248, 8, 57, 27);
+        QTest::newRow("Label2") << "Label2" << QRect(136, 144, 113, 27);
+        QTest::newRow("LPuntosUsu") << "LPuntosUsu" << QRect(248, 144, 57, 27);
+        QTest::newRow("LTurno") << "LTurno" << QRect(32, 64, 41, 41);
+        QTest::newRow("Shape1") << "Shape1" << QRect(32, 64, 41, 41);
+        QTest::newRow("Shape2") << "Shape2" << QRect(133, 5, 175, 33);
+        QTest::newRow("Shape3") << "Shape3" << QRect(133, 141, 175, 33);
+        QTest::newRow("SGTablero") << "SGTablero" << QRect(112, 48, 259, 87);
+    }
+    void disposicion() {
+        QFETCH(QString, control);
+        QFETCH(QRect, caja);
+        const QMap<QString, QWidget*> controles{
+            {"Image1", form->Image1},         {"Label1", form->Label1},
+            {"LPuntosMaq", form->LPuntosMaq}, {"Label2", form->Label2},
+            {"LPuntosUsu", form->LPuntosUsu}, {"LTurno", form->LTurno},
+            {"Shape1", form->Shape1},         {"Shape2", form->Shape2},
+            {"Shape3", form->Shape3},         {"SGTablero", form->SGTablero}};
+        QCOMPARE(controles[control]->geometry(), caja);
+        QCOMPARE(controles[control]->parentWidget(), form->centralWidget());
+    }
+
+    void ventana() {
+        QCOMPARE(form->windowTitle(), QString("Juego TOLVARA"));
+        QCOMPARE(form->centralWidget()->size(), QSize(431, 185));
+        QCOMPARE(form->centralWidget()->y(), form->menuBar()->height());
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(form->pos(), QPoint(312, 60));
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form->Label3->pos(), QPoint(24, 32));
+        QVERIFY(form->Label3->font().underline() && form->Label3->font().bold());
+        // Comic Sans MS, or its look-alike where the system lacks it.
+        const QString familia = QFontInfo(form->Label1->font()).family();
+        QVERIFY2(familia == "Comic Sans MS" || familia == "Comic Neue", qPrintable(familia));
+        QCOMPARE(QFontInfo(form->SGTablero->font()).pixelSize(), 19);
+        // The background picture is drawn at its own size.
+        QCOMPARE(form->Image1->pixmap().size(), QSize(1024, 679));
+        // Stacking, bottom up; the grid lies on top and is the only focusable control.
+        const QObjectList hijos = form->centralWidget()->children();
+        const QList<QWidget*> orden{form->Image1,     form->Label1, form->LPuntosMaq, form->Label2,
+                                    form->LPuntosUsu, form->Label3, form->LTurno,     form->Shape1,
+                                    form->Shape2,     form->Shape3, form->SGTablero};
+        for (qsizetype i = 1; i < orden.size(); ++i)
+            QVERIFY(hijos.indexOf(orden[i - 1]) < hijos.indexOf(orden[i]));
+        QCOMPARE(hijos.last(), form->SGTablero);
+        for (QObject* hijo : hijos)
+            if (auto* control = qobject_cast<QWidget*>(hijo); control != form->SGTablero)
+                QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A new game from either side: fours everywhere, scores "  0", the
+    // square in the colour of the side to move, the machine's opening move
+    // announced before it is played.
+    void nuevaPartida_data() {
+        QTest::addColumn<QKeySequence>("atajo");
+        QTest::addColumn<QStringList>("anuncios");
+        QTest::addColumn<QColor>("turnoAlAnunciar");
+        QTest::addColumn<QStringList>("celdas");
+        QTest::newRow("jugador, F2")
+            << QKeySequence(Qt::Key_F2) << QStringList() << QColor() << QStringList(12, "4");
+        QTest::newRow("maquina, F3")
+            << QKeySequence(Qt::Key_F3) << QStringList{Anuncio(1)} << Azul
+            << QStringList{"5", "5", "5", "5", "4", "4", "4", "4", "4", "4", "4", "0"};
+    }
+    void nuevaPartida() {
+        QFETCH(QKeySequence, atajo);
+        QFETCH(QStringList, anuncios);
+        QFETCH(QColor, turnoAlAnunciar);
+        QFETCH(QStringList, celdas);
+        entorno->AlMensaje = [&] {
+            QCOMPARE(Celdas(), QStringList(12, "4"));
+            QCOMPARE(Turno(), turnoAlAnunciar);
+            QCOMPARE(form->LPuntosMaq->text(), QString("  0"));
+            QCOMPARE(form->LPuntosUsu->text(), QString("  0"));
+        };
+        Tecla(atajo);
+        QCOMPARE(entorno->Mensajes, anuncios);
+        QCOMPARE(Celdas(), celdas);
+        QCOMPARE(Turno(), Verde);
+        QCOMPARE(form->LPuntosMaq->text(), QString("  0"));
+        QCOMPARE(form->LPuntosUsu->text(), QString("  0"));
+        QVERIFY(form->SGTablero->isEnabled());
+        QCOMPARE(int(form->Tablero->DameTurno()), 1);
+    }
+
+    // The display walks the cells in sowing order from the pit just played:
+    // here the user's pit 0, then the machine's answer from cell (3, 0).
+    void recorridoDeLaSiembra() {
+        Partida({1, 4, 4, 4, 4, 4, 0, 0, 1, 0, 0, 0}, 0, 0);
+        Tecla(Qt::CTRL | Qt::Key_Y);
+        AnotarRecorrido();
+        Clic({0, 1});
+        QCOMPARE(entorno->Mensajes, QStringList{Anuncio(4)});
+        const QList<TCelda> esperado{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1},
+                                     {5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0},
+                                     {3, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}, {1, 1},
+                                     {2, 1}, {3, 1}, {4, 1}, {5, 1}, {5, 0}, {4, 0}};
+        QCOMPARE(*recorrido_, esperado);
+        QCOMPARE(entorno->Esperas, 24);
+    }
+
+    // The announcement counts the machine's cells 1 to 6 from the left.
+    void numeroDelAnuncio_data() {
+        QTest::addColumn<int>("pozo");
+        QTest::addColumn<QString>("anuncio");
+        QTest::newRow("arriba a la izquierda, pozo 11") << 11 << Anuncio(1);
+        QTest::newRow("arriba a la derecha, pozo 6") << 6 << Anuncio(6);
+    }
+    void numeroDelAnuncio() {
+        QFETCH(int, pozo);
+        QFETCH(QString, anuncio);
+        TPozos pozos{1, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0};
+        pozos[pozo] = 1;
+        Partida(pozos, 0, 0);
+        Clic({0, 1});
+        QCOMPARE(entorno->Mensajes, QStringList{anuncio});
+        QCOMPARE(Celdas()[pozo], QString("0"));
+    }
+
+    // An illegal click shows its message and changes nothing.
+    void errorDeMovimiento_data() {
+        QTest::addColumn<TCelda>("celda");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("casilla de la maquina") << TCelda{2, 0} << Texto(Textos::CasillaContraria);
+        QTest::newRow("casilla vacia") << TCelda{1, 1} << Texto(Textos::CasillaVacia);
+    }
+    void errorDeMovimiento() {
+        QFETCH(TCelda, celda);
+        QFETCH(QString, mensaje);
+        const TPozos pozos{4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+        Partida(pozos, 2, 2);
+        const TInstantanea anterior = form->Anterior;
+        Clic(celda);
+        QCOMPARE(entorno->Mensajes, QStringList{mensaje});
+        QCOMPARE(Celdas(), Celdas(pozos));
+        QCOMPARE(Instantanea(*form->Tablero),
+                 (TInstantanea{4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 2}));
+        QCOMPARE(form->Anterior, anterior);
+        QCOMPARE(int(form->Tablero->DameTurno()), 1);
+        QVERIFY(form->SGTablero->isEnabled());
+        QVERIFY(MenusActivos());
+    }
+
+    // The user's move leaves the machine without seeds: the user moves again.
+    void laMaquinaSeQuedaSinSemillas() {
+        Partida({2, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}, 20, 24);
+        Clic({0, 1});
+        QCOMPARE(entorno->Mensajes, QStringList());
+        QCOMPARE(Celdas(), Celdas({0, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(Turno(), Verde);
+        QVERIFY(form->SGTablero->isEnabled());
+        QCOMPARE(form->Anterior, (TInstantanea{2, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 20, 24}));
+    }
+
+    // A machine reply leaves the user without seeds: the machine moves again,
+    // each move announced and then shown before the next.
+    void elUsuarioSeQuedaSinSemillas() {
+        Partida({0, 0, 0, 0, 0, 1, 3, 0, 0, 0, 1, 0}, 20, 23);
+        QList<QStringList> alAnunciar;
+        entorno->AlMensaje = [&] {
+            if (entorno->Mensajes.last().startsWith(Texto(Textos::Anuncio)))
+                alAnunciar << Celdas();
+        };
+        Clic({5, 1});
+        QVERIFY2(alAnunciar.size() >= 2, qPrintable(entorno->Mensajes.join(" | ")));
+        for (qsizetype i = 0; i < alAnunciar.size(); ++i) {
+            // The machine moved only because the user's row was empty...
+            QCOMPARE(alAnunciar[i].mid(0, 6), QStringList(6, "0"));
+            // ...and each of its moves was shown before the next one.
+            if (i > 0)
+                QVERIFY(alAnunciar[i] != alAnunciar[i - 1]);
+        }
+    }
+
+    // The end of a game: the final walk starts at the pit just played, the
+    // square is red during it and stays red, the verdict follows; a tie is
+    // the user's win. The board then ignores clicks but the menu works.
+    void finDePartida_data() {
+        QTest::addColumn<TPozos>("pozos");
+        QTest::addColumn<int>("puntosMaq");
+        QTest::addColumn<int>("puntosUsu");
+        QTest::addColumn<TCelda>("clic");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<TCelda>("inicioDelRecorrido");
+        const TPozos cinco_seis{0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0};
+        const QString gana = Texto(Textos::Enhorabuena);
+        const QString pierde = Texto(Textos::OtraVez);
+        QTest::newRow("el usuario acaba y gana")
+            << cinco_seis << 8 << 10 << TCelda{5, 1} << QStringList{gana} << TCelda{5, 1};
+        QTest::newRow("el usuario acaba, empate")
+            << cinco_seis << 8 << 6 << TCelda{5, 1} << QStringList{gana} << TCelda{5, 1};
+        QTest::newRow("el usuario acaba y pierde")
+            << cinco_seis << 8 << 2 << TCelda{5, 1} << QStringList{pierde} << TCelda{5, 1};
+        QTest::newRow("la maquina acaba y gana")
+            << TPozos{1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 10 << 5 << TCelda{2, 1}
+            << QStringList{Anuncio(1), pierde} << TCelda{0, 0};
+    }
+    void finDePartida() {
+        QFETCH(TPozos, pozos);
+        QFETCH(int, puntosMaq);
+        QFETCH(int, puntosUsu);
+        QFETCH(TCelda, clic);
+        QFETCH(QStringList, mensajes);
+        QFETCH(TCelda, inicioDelRecorrido);
+        Partida(pozos, puntosMaq, puntosUsu);
+        Tecla(Qt::CTRL | Qt::Key_Y);
+        AnotarRecorrido();
+        const auto anotar = entorno->AlEsperar;
+        QList<QColor> turnos;
+        entorno->AlEsperar = [&] {
+            anotar();
+            turnos << Turno();
+        };
+        QList<QColor> alDictamen;
+        entorno->AlMensaje = [&] { alDictamen << Turno(); };
+        Clic(clic);
+        QCOMPARE(entorno->Mensajes, mensajes);
+        QCOMPARE(alDictamen.last(), Rojo);
+        QCOMPARE(Turno(), Rojo);
+        QVERIFY(recorrido_->size() >= 12);
+        QCOMPARE(recorrido_->at(recorrido_->size() - 12), inicioDelRecorrido);
+        QCOMPARE(turnos.mid(turnos.size() - 12), QList<QColor>(12, Rojo));
+        QVERIFY(form->Tablero->FinPartida());
+        QVERIFY(!form->SGTablero->isEnabled());
+        QVERIFY(MenusActivos());
+
+        entorno->Mensajes.clear();
+        Clic({0, 1});
+        QCOMPARE(entorno->Mensajes, QStringList());
+        Tecla(Qt::Key_F2);
+        QVERIFY(form->SGTablero->isEnabled());
+        QCOMPARE(Turno(), Verde);
+    }
+
+    // Mouse: the press chooses the cell, the release plays it, once.
+    void clicAlSoltar() {
+        Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 1, 2);
+        const QPoint centro = form->SGTablero->RectCelda(1, 1).center();
+        QTest::mousePress(form->SGTablero, Qt::LeftButton, {}, centro);
+        QCOMPARE(Celdas(), QStringList(12, "4"));
+        QCOMPARE(entorno->Mensajes, QStringList());
+        QCOMPARE(form->Anterior, InstantaneaInicial());
+        QTest::mouseRelease(form->SGTablero, Qt::LeftButton, {}, centro);
+        QCOMPARE(form->Anterior, (TInstantanea{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1, 2}));
+        QCOMPARE(entorno->Mensajes.size(), 1); // the machine's one reply
+    }
+
+    // Keys that move the current cell play the cell they move to; a key that
+    // cannot move it does nothing.
+    void tecladoMueveYJuega() {
+        Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 1, 2);
+        form->SGTablero->setFocus();
+        QTest::keyClick(form->SGTablero, Qt::Key_Up); // already on row 0
+        QCOMPARE(entorno->Mensajes, QStringList());
+        QTest::keyClick(form->SGTablero, Qt::Key_Right);
+        QCOMPARE(entorno->Mensajes, QStringList{Texto(Textos::CasillaContraria)});
+        QCOMPARE(form->Anterior, InstantaneaInicial());
+        QTest::keyClick(form->SGTablero, Qt::Key_Down);
+        QCOMPARE(form->Anterior, (TInstantanea{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1, 2}));
+        QCOMPARE(form->SGTablero->Col(), 1);
+        QCOMPARE(entorno->Mensajes.size(), 2); // and the machine's reply
+    }
+
+    // While a move runs the three game menus are disabled, the rest not, and
+    // every click or key given meanwhile is dropped for good.
+    void menusDuranteLaJugada() {
+        Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 1, 2);
+        bool comprobado = false;
+        entorno->AlMensaje = [&] {
+            if (comprobado)
+                return;
+            comprobado = true;
+            QVERIFY(!MenusActivos());
+            QVERIFY(!form->BNuevo->menuAction()->isEnabled());
+            QVERIFY(form->BSalir->isEnabled() && form->Ayuda1->isEnabled());
+            QVERIFY(form->BJuego->menuAction()->isEnabled());
+            QVERIFY(!form->SGTablero->isEnabled());
+            QVERIFY(form->EnJugada());
+            // Given during the move: all of it must come to nothing.
+            form->SGTablero->setEnabled(true);
+            Clic({3, 1});
+            form->SGTablero->setEnabled(false);
+            Tecla(Qt::Key_F1);
+            Tecla(Qt::CTRL | Qt::Key_F4);
+            QTest::mouseDClick(form->Image1, Qt::LeftButton);
+            QVERIFY(!form->close());
+        };
+        Clic({0, 1});
+        QVERIFY(comprobado);
+        QCOMPARE(entorno->Mensajes.size(), 1);
+        QCOMPARE(entorno->Preguntas, QStringList());
+        QCOMPARE(int(form->Nivel), 2);
+        QVERIFY(!form->BTruco->isVisible());
+        QCOMPARE(form->SGTablero->Col(), 0);
+        QCOMPARE(form->Anterior, (TInstantanea{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1, 2}));
+        QVERIFY(MenusActivos());
+        QVERIFY(form->SGTablero->isEnabled());
+        QVERIFY(form->isVisible());
+    }
+
+    // The level changes nothing on the board and applies to the machine's
+    // next move: at level 1 it takes two seeds at once, at level 2 it sees
+    // that the user would answer with three.
+    void nivel_data() {
+        QTest::addColumn<QKeySequence>("atajo");
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<QString>("anuncio");
+        QTest::newRow("Ctrl+F1") << QKeySequence(Qt::CTRL | Qt::Key_F1) << 1 << Anuncio(1);
+        QTest::newRow("Ctrl+F2") << QKeySequence(Qt::CTRL | Qt::Key_F2) << 2 << Anuncio(6);
+    }
+    void nivel() {
+        QFETCH(QKeySequence, atajo);
+        QFETCH(int, nivel);
+        QFETCH(QString, anuncio);
+        const TPozos pozos{1, 0, 0, 0, 1, 0, 2, 0, 0, 0, 0, 1};
+        Partida(pozos, 0, 0);
+        Tecla(Qt::CTRL | Qt::Key_F4);
+        QCOMPARE(int(form->Nivel), 4);
+        QVERIFY(form->B4->isChecked() && !form->B2->isChecked());
+        Tecla(atajo);
+        QCOMPARE(int(form->Nivel), nivel);
+        QList<QAction*> marcadas;
+        for (QAction* opcion : {form->B1, form->B2, form->B3, form->B4})
+            if (opcion->isChecked())
+                marcadas << opcion;
+        QCOMPARE(marcadas, QList<QAction*>{form->BNivel->actions().at(nivel - 1)});
+        QCOMPARE(Celdas(), Celdas(pozos));
+        Clic({4, 1});
+        QCOMPARE(entorno->Mensajes.value(0), anuncio);
+    }
+
+    // Delay: Ctrl+Y makes every display wait after each of its twelve cells,
+    // Ctrl+N stops it.
+    void retardo() {
+        Tecla(Qt::CTRL | Qt::Key_Y);
+        QVERIFY(form->BSi->isChecked() && !form->BNo->isChecked());
+        Tecla(Qt::Key_F2);
+        QCOMPARE(entorno->Esperas, 12);
+        Tecla(Qt::CTRL | Qt::Key_N);
+        QVERIFY(!form->BSi->isChecked() && form->BNo->isChecked());
+        Tecla(Qt::Key_F2);
+        QCOMPARE(entorno->Esperas, 12);
+    }
+
+    // Double clicks on the picture reveal and hide the step-back command.
+    void mostrarPasoAtras() {
+        QTest::mouseDClick(form->Image1, Qt::LeftButton, {}, {5, 150});
+        QCOMPARE(entorno->Mensajes, QStringList{Texto(Textos::NotaPasoAtras)});
+        QCOMPARE(AccionesDeLaBarra(),
+                 (QStringList{"&Juego", QString::fromUtf8("&Paso atrás"), "&Ayuda"}));
+        QVERIFY(form->BTruco->isEnabled());
+        QTest::mouseDClick(form->Image1, Qt::LeftButton, {}, {5, 150});
+        QCOMPARE(entorno->Mensajes.size(), 1);
+        QCOMPARE(AccionesDeLaBarra(), (QStringList{"&Juego", "&Ayuda"}));
+        QVERIFY(!form->BTruco->isEnabled());
+        Tecla(Qt::CTRL | Qt::Key_P);
+        QCOMPARE(entorno->Mensajes.size(), 1);
+    }
+
+    // Step back before any game: the error, and the board stays blank.
+    void pasoAtrasSinPartida() {
+        form->Image1DblClick();
+        entorno->Mensajes.clear();
+        Tecla(Qt::CTRL | Qt::Key_P);
+        QCOMPARE(entorno->Mensajes, QStringList{Texto(Textos::SinJugadaAnterior)});
+        QCOMPARE(Celdas(), QStringList(12, QString()));
+        QVERIFY(!form->SGTablero->isEnabled());
+        QVERIFY(MenusActivos());
+    }
+
+    // Before the user's first move, even in a game the machine opened, the
+    // step back gives the start position with the user to move.
+    void pasoAtrasAntesDeJugar() {
+        form->Image1DblClick();
+        Tecla(Qt::Key_F3);
+        entorno->Mensajes.clear();
+        Tecla(Qt::CTRL | Qt::Key_P);
+        QCOMPARE(entorno->Mensajes, QStringList());
+        QCOMPARE(Celdas(), QStringList(12, "4"));
+        QCOMPARE(Turno(), Verde);
+        QCOMPARE(int(form->Tablero->DameTurno()), 1);
+        QVERIFY(form->SGTablero->isEnabled());
+    }
+
+    // The snapshot is the position before the user's last accepted move; two
+    // step backs give it twice, a new game keeps it, an ended game resumes.
+    void pasoAtrasTrasJugar() {
+        form->Image1DblClick();
+        Partida({1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}, 20, 25);
+        Clic({5, 1}); // captures pit 6 and ends the game
+        QVERIFY(form->Tablero->FinPartida());
+        const TInstantanea antes{1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 20, 25};
+        QCOMPARE(form->Anterior, antes);
+
+        for (int vez = 0; vez < 2; ++vez) {
+            Tecla(Qt::CTRL | Qt::Key_P);
+            QCOMPARE(Instantanea(*form->Tablero), antes);
+            QCOMPARE(form->LPuntosMaq->text(), QString("  20"));
+            QCOMPARE(form->LPuntosUsu->text(), QString("  25"));
+            QCOMPARE(Turno(), Verde);
+            QVERIFY(form->SGTablero->isEnabled());
+        }
+        Tecla(Qt::Key_F2);
+        QCOMPARE(form->Anterior, antes);
+        Tecla(Qt::CTRL | Qt::Key_P);
+        QCOMPARE(Instantanea(*form->Tablero), antes);
+        QCOMPARE(int(form->Tablero->DameTurno()), 1);
+    }
+
+    // Leaving asks first; No keeps everything, Yes or closing the question
+    // box says goodbye and releases the board.
+    void salir_data() {
+        QTest::addColumn<bool>("conMenu");
+        QTest::addColumn<TRespuesta>("respuesta");
+        QTest::addColumn<bool>("seVa");
+        QTest::newRow("Ctrl+S, No") << true << TRespuesta::No << false;
+        QTest::newRow("Ctrl+S, Si") << true << TRespuesta::Si << true;
+        QTest::newRow("Ctrl+S, caja cerrada") << true << TRespuesta::Cerrada << true;
+        QTest::newRow("boton de cierre, No") << false << TRespuesta::No << false;
+        QTest::newRow("boton de cierre, Si") << false << TRespuesta::Si << true;
+    }
+    void salir() {
+        QFETCH(bool, conMenu);
+        QFETCH(TRespuesta, respuesta);
+        QFETCH(bool, seVa);
+        Tecla(Qt::Key_F2);
+        entorno->Respuestas = {respuesta};
+        if (conMenu)
+            Tecla(Qt::CTRL | Qt::Key_S);
+        else
+            form->close();
+        QCOMPARE(entorno->Preguntas, QStringList{Texto(Textos::PreguntaSalir)});
+        QCOMPARE(form->isVisible(), !seVa);
+        QCOMPARE(form->Tablero == nullptr, seVa);
+        QCOMPARE(entorno->Mensajes, seVa ? QStringList{Texto(Textos::Despedida)} : QStringList());
+        if (!seVa)
+            QCOMPARE(Celdas(), QStringList(12, "4"));
+    }
+
+    // F1 shows the 22 lines of the rules, also before the first game.
+    void ayuda() {
+        Tecla(Qt::Key_F1);
+        QCOMPARE(entorno->Mensajes.size(), 1);
+        const QStringList lineas = entorno->Mensajes[0].split('\n');
+        QCOMPARE(lineas.size(), 22);
+        QCOMPARE(lineas[0], QString("             TOLVARA"));
+        QCOMPARE(lineas[8],
+                 QString("   sitar una en cada una de las siguientes en sentido contrario "));
+        QVERIFY(lineas[21].endsWith(QString("movimiento.")));
+    }
+};
+
+QTEST_MAIN(TPruebaFormTolvara)
+#include "tst_form_tolvara.moc"
