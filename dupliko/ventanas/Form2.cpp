@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <cmath>
 
 void Marco::mousePressEvent(QMouseEvent* evento) {
@@ -82,6 +83,8 @@ bool Form2::Form_Load() {
     tablero_.prepararJugadores();
     colocarJugadores();
     mostrarEstado();
+    // Covers the screen's work area even where no window manager maximises it.
+    setGeometry(screen()->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     show();
     ventanas().Close(IdVentana::Form3);

@@ -1,0 +1,237 @@
+// Centring, the card layout, the pair-count table, the end-of-game texts and
+// the acceptance of names.
+
+#include "Centrado.h"
+#include "Disposicion.h"
+#include "Module1.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(RectTwips)
+
+class TstLogica : public QObject {
+    Q_OBJECT
+private slots:
+    void centrarRedondeaHaciaAbajo_data();
+    void centrarRedondeaHaciaAbajo();
+    void cartasSeColocanComoLaTabla_data();
+    void cartasSeColocanComoLaTabla();
+    void cadaOpcionUsaSusCartas_data();
+    void cadaOpcionUsaSusCartas();
+    void panelQuedaDentroDelMarco();
+    void sumaSeDetieneEnLosExtremos();
+    void textosFinalesConSuEspaciado_data();
+    void textosFinalesConSuEspaciado();
+    void aceptarNombres_data();
+    void aceptarNombres();
+};
+
+void TstLogica::centrarRedondeaHaciaAbajo_data() {
+    QTest::addColumn<double>("pantallaW");
+    QTest::addColumn<double>("pantallaH");
+    QTest::addColumn<double>("ventanaW");
+    QTest::addColumn<double>("ventanaH");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::newRow("pair-count window on 12000 x 9000")
+        << 12000.0 << 9000.0 << 4665.0 << 3990.0 << 3667 << 2505;
+    QTest::newRow("15 twips too wide goes to -8")
+        << 1000.0 << 1000.0 << 1015.0 << 1000.0 << -8 << 0;
+    QTest::newRow("larger on both sides") << 4000.0 << 3000.0 << 4665.0 << 3990.0 << -333 << -495;
+}
+
+void TstLogica::centrarRedondeaHaciaAbajo() {
+    QFETCH(double, pantallaW);
+    QFETCH(double, pantallaH);
+    QFETCH(double, ventanaW);
+    QFETCH(double, ventanaH);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    const PosicionTwips p = centrar(pantallaW, pantallaH, ventanaW, ventanaH);
+    QCOMPARE(p.left, left);
+    QCOMPARE(p.top, top);
+}
+
+void TstLogica::cartasSeColocanComoLaTabla_data() {
+    QTest::addColumn<int>("opcion");
+    QTest::addColumn<double>("W");
+    QTest::addColumn<double>("H");
+    QTest::addColumn<int>("carta");
+    QTest::addColumn<RectTwips>("marco");
+    const double W = 15360;
+    const double H = 11520;
+    QTest::newRow("4 pairs, first") << 0 << W << H << 0 << RectTwips{300, 300, 3690, 4960};
+    QTest::newRow("4 pairs, second column") << 0 << W << H << 1 << RectTwips{3990, 300, 3690, 4960};
+    QTest::newRow("4 pairs, last") << 0 << W << H << 7 << RectTwips{11370, 5610, 3690, 4960};
+    QTest::newRow("6 pairs, row 0") << 1 << W << H << 2 << RectTwips{7680, 300, 3690, 3390};
+    QTest::newRow("6 pairs, row 1") << 1 << W << H << 4 << RectTwips{300, 3690, 3690, 3440};
+    QTest::newRow("6 pairs, row 2") << 1 << W << H << 11 << RectTwips{11370, 7180, 3690, 3440};
+    QTest::newRow("10 pairs, row 0") << 2 << W << H << 4 << RectTwips{11988, 300, 2922, 2430};
+    QTest::newRow("10 pairs, row 1") << 2 << W << H << 6 << RectTwips{3222, 2730, 2922, 2480};
+    QTest::newRow("10 pairs, row 2") << 2 << W << H << 12 << RectTwips{6144, 5260, 2922, 2480};
+    QTest::newRow("10 pairs, row 3") << 2 << W << H << 18 << RectTwips{9066, 7790, 2922, 2480};
+    QTest::newRow("12 pairs, row 0") << 3 << W << H << 1 << RectTwips{2710, 300, 2410, 2430};
+    QTest::newRow("12 pairs, last") << 3 << W << H << 23 << RectTwips{12350, 7790, 2410, 2480};
+    QTest::newRow("12 pairs, row 2") << 3 << W << H << 16 << RectTwips{9940, 5260, 2410, 2480};
+    QTest::newRow("width 4972.5 rounds down")
+        << 0 << 20490.0 << H << 3 << RectTwips{15216, 300, 4972, 4960};
+    QTest::newRow("row 3 top from floor(11812.5)")
+        << 2 << W << 15750.0 << 15 << RectTwips{300, 10962, 2922, 3537};
+    QTest::newRow("two rows of odd height")
+        << 0 << W << 11521.0 << 4 << RectTwips{300, 5610, 3690, 4960};
+}
+
+void TstLogica::cartasSeColocanComoLaTabla() {
+    QFETCH(int, opcion);
+    QFETCH(double, W);
+    QFETCH(double, H);
+    QFETCH(int, carta);
+    QFETCH(RectTwips, marco);
+    const std::vector<RectTwips> marcos = ColocarCartas(opcion, W, H);
+    const RectTwips& r = marcos.at(static_cast<std::size_t>(carta));
+    QCOMPARE(r.left, marco.left);
+    QCOMPARE(r.top, marco.top);
+    QCOMPARE(r.width, marco.width);
+    QCOMPARE(r.height, marco.height);
+}
+
+void TstLogica::cadaOpcionUsaSusCartas_data() {
+    QTest::addColumn<int>("opcion");
+    QTest::addColumn<int>("parejas");
+    QTest::addColumn<int>("columnas");
+    QTest::newRow("4 PAREJAS") << 0 << 4 << 4;
+    QTest::newRow("6 PAREJAS") << 1 << 6 << 4;
+    QTest::newRow("10 PAREJAS") << 2 << 10 << 5;
+    QTest::newRow("12 PAREJAS") << 3 << 12 << 6;
+}
+
+void TstLogica::cadaOpcionUsaSusCartas() {
+    QFETCH(int, opcion);
+    QFETCH(int, parejas);
+    QFETCH(int, columnas);
+    QCOMPARE(NumParejasDeOpcion(opcion), parejas);
+    const std::vector<RectTwips> marcos = ColocarCartas(opcion, 15360, 11520);
+    QCOMPARE(static_cast<int>(marcos.size()), 2 * parejas);
+    // Row by row from the top left: a new row starts after every 'columnas' cards.
+    QCOMPARE(marcos.at(static_cast<std::size_t>(columnas)).left, 300.0);
+    QVERIFY(marcos.at(static_cast<std::size_t>(columnas)).top > marcos.front().top);
+}
+
+void TstLogica::panelQuedaDentroDelMarco() {
+    const RectTwips panel = panelDeMarco({300, 5610, 3690, 4960});
+    QCOMPARE(panel, (RectTwips{1, 100, 3689, 4835}));
+}
+
+void TstLogica::sumaSeDetieneEnLosExtremos() {
+    QCOMPARE(sumaSaturada(32767, 1), std::int16_t(32767));
+    QCOMPARE(sumaSaturada(32760, 12), std::int16_t(32767));
+    QCOMPARE(sumaSaturada(-32768, -1), std::int16_t(-32768));
+    QCOMPARE(sumaSaturada(3, 6), std::int16_t(9));
+}
+
+void TstLogica::textosFinalesConSuEspaciado_data() {
+    QTest::addColumn<int>("opcion");
+    QTest::addColumn<QString>("nombre1");
+    QTest::addColumn<QString>("nombre2");
+    QTest::addColumn<int>("fallos");
+    QTest::addColumn<int>("puntos1");
+    QTest::addColumn<int>("puntos2");
+    QTest::addColumn<QString>("linea1");
+    QTest::addColumn<QString>("linea2");
+    QTest::newRow("one player, 6 pairs, 3 misses")
+        << 1 << "Ana"
+        << "" << 3 << 6 << 0 << "Ana has acabado el brindol con  9 intentos"
+        << "";
+    QTest::newRow("one player, 12 pairs, no miss")
+        << 3 << "Ana"
+        << "" << 0 << 12 << 0 << "Ana has acabado el brindol con  12 intentos"
+        << "";
+    QTest::newRow("one player, 4 pairs, 10 misses")
+        << 0 << "Ana"
+        << "" << 10 << 4 << 0 << "Ana has acabado el brindol con  14 intentos"
+        << "";
+    QTest::newRow("attempts stop at 32767")
+        << 3 << "Ana"
+        << "" << 32767 << 12 << 0 << "Ana has acabado el brindol con  32767 intentos"
+        << "";
+    QTest::newRow("two players") << 0 << "Ana"
+                                 << "Luis" << 5 << 4 << 2 << "Ana tiene 4 puntos"
+                                 << "Luis tiene 2 puntos";
+    QTest::newRow("two players, one without points")
+        << 0 << "Ana"
+        << "Luis" << 0 << 4 << 0 << "Ana tiene 4 puntos"
+        << "Luis tiene 0 puntos";
+    QTest::newRow("two players, first name empty") << 0 << ""
+                                                   << "Luis" << 0 << 1 << 3 << " tiene 1 puntos"
+                                                   << "Luis tiene 3 puntos";
+}
+
+void TstLogica::textosFinalesConSuEspaciado() {
+    QFETCH(int, opcion);
+    QFETCH(QString, nombre1);
+    QFETCH(QString, nombre2);
+    QFETCH(int, fallos);
+    QFETCH(int, puntos1);
+    QFETCH(int, puntos2);
+    QFETCH(QString, linea1);
+    QFETCH(QString, linea2);
+    Module1 m{static_cast<std::uint8_t>(opcion), nombre1, nombre2,
+              static_cast<std::int16_t>(fallos)};
+    const LineasFinales lineas = textosFinJuego(m, puntos1, puntos2);
+    QCOMPARE(lineas.linea1, linea1);
+    QCOMPARE(lineas.linea2, linea2);
+}
+
+void TstLogica::aceptarNombres_data() {
+    QTest::addColumn<QString>("uno");
+    QTest::addColumn<QString>("dos1");
+    QTest::addColumn<QString>("dos2");
+    QTest::addColumn<bool>("aceptado");
+    QTest::addColumn<QString>("nombre1");
+    QTest::addColumn<QString>("nombre2");
+    // The state starts as "Previo" / "Otro", so untouched values show.
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << "" << false << "Previo"
+                               << "Otro";
+    QTest::newRow("one player keeps Nombre2") << "Ana"
+                                              << ""
+                                              << "" << true << "Ana"
+                                              << "Otro";
+    QTest::newRow("spaces only count") << "  "
+                                       << ""
+                                       << "" << true << "  "
+                                       << "Otro";
+    QTest::newRow("two players") << ""
+                                 << "Ana"
+                                 << "Luis" << true << "Ana"
+                                 << "Luis";
+    QTest::newRow("only the first of two") << ""
+                                           << "Ana"
+                                           << "" << true << "Ana"
+                                           << "";
+    QTest::newRow("only the second of two") << ""
+                                            << ""
+                                            << "Luis" << true << ""
+                                            << "Luis";
+    QTest::newRow("one-player box wins") << "Eva"
+                                         << "Ana"
+                                         << "Luis" << true << "Eva"
+                                         << "Otro";
+}
+
+void TstLogica::aceptarNombres() {
+    QFETCH(QString, uno);
+    QFETCH(QString, dos1);
+    QFETCH(QString, dos2);
+    QFETCH(bool, aceptado);
+    QFETCH(QString, nombre1);
+    QFETCH(QString, nombre2);
+    Module1 m{0, QStringLiteral("Previo"), QStringLiteral("Otro"), 0};
+    QCOMPARE(::aceptarNombres(m, uno, dos1, dos2), aceptado);
+    QCOMPARE(m.Nombre1, nombre1);
+    QCOMPARE(m.Nombre2, nombre2);
+}
+
+QTEST_APPLESS_MAIN(TstLogica)
+#include "tst_logica.moc"

@@ -1,0 +1,185 @@
+// The rules of a click on a card: ignored clicks, matches in either order,
+// misses, points, the turn read back from the labels, and Fallos.
+
+#include "Tablero.h"
+
+#include <QTest>
+
+namespace {
+
+// Four pairs: picture k on cards k and k + 4.
+TablaParejas parejasDePrueba() {
+    TablaParejas t{};
+    for (int k = 0; k < 4; ++k)
+        t[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(k),
+                                          static_cast<std::int16_t>(k + 4)};
+    return t;
+}
+
+struct Partida {
+    explicit Partida(const QString& nombre1, const QString& nombre2 = QString(), int fallos = 0)
+        : modulo{0, nombre1, nombre2, static_cast<std::int16_t>(fallos)}, tablero(modulo) {
+        tablero.reiniciar();
+        tablero.fijarParejas(4, parejasDePrueba());
+        tablero.prepararJugadores();
+    }
+    // Turns two cards; a miss is ended as the window does after its pause.
+    Jugada intento(int a, int b) {
+        tablero.voltear(a);
+        const Jugada j = tablero.voltear(b);
+        if (j == Jugada::Fallo)
+            tablero.devolverFallo(b);
+        return j;
+    }
+    Module1 modulo;
+    Tablero tablero;
+};
+
+} // namespace
+
+class TstTablero : public QObject {
+    Q_OBJECT
+private slots:
+    void clicsSobreCartasVistasNoCuentan();
+    void parejaEnCualquierOrden_data();
+    void parejaEnCualquierOrden();
+    void unJugadorCompleto();
+    void unJugadorEmpiezaSinFallos();
+    void dosJugadoresTurnoYPuntos();
+    void dosJugadoresConNombresIguales();
+    void primerJugadorLoEncuentraTodo();
+    void fallosSeDetienenEn32767();
+};
+
+void TstTablero::clicsSobreCartasVistasNoCuentan() {
+    Partida p(QStringLiteral("Ana"));
+    QCOMPARE(p.tablero.voltear(2), Jugada::Primera);
+    QCOMPARE(p.tablero.voltear(2), Jugada::Ignorada);
+    QCOMPARE(p.tablero.cartasVueltas(), 1);
+    QCOMPARE(p.tablero.cartaAnterior(), 2);
+    QCOMPARE(p.tablero.voltear(6), Jugada::Pareja); // the attempt still waited for its second card
+    QCOMPARE(p.tablero.voltear(6), Jugada::Ignorada);
+    QCOMPARE(p.tablero.voltear(1), Jugada::Primera);
+    QCOMPARE(p.tablero.voltear(2), Jugada::Ignorada); // matched card while an attempt waits
+    QCOMPARE(p.tablero.cartasVueltas(), 3);
+    QCOMPARE(p.tablero.cartaAnterior(), 1);
+}
+
+void TstTablero::parejaEnCualquierOrden_data() {
+    QTest::addColumn<int>("primera");
+    QTest::addColumn<int>("segunda");
+    QTest::addColumn<Jugada>("jugada");
+    QTest::newRow("column 0 first") << 1 << 5 << Jugada::Pareja;
+    QTest::newRow("column 1 first") << 5 << 1 << Jugada::Pareja;
+    QTest::newRow("different pictures") << 1 << 2 << Jugada::Fallo;
+    QTest::newRow("two cards of different rows") << 4 << 5 << Jugada::Fallo;
+}
+
+void TstTablero::parejaEnCualquierOrden() {
+    QFETCH(int, primera);
+    QFETCH(int, segunda);
+    QFETCH(Jugada, jugada);
+    Partida p(QStringLiteral("Ana"));
+    QCOMPARE(p.intento(primera, segunda), jugada);
+    const bool acierto = jugada == Jugada::Pareja;
+    QCOMPARE(p.tablero.bocaArriba(primera), acierto);
+    QCOMPARE(p.tablero.bocaArriba(segunda), acierto);
+    QCOMPARE(p.tablero.encontradas(), acierto ? 1 : 0);
+    QCOMPARE(p.modulo.Fallos, std::int16_t(acierto ? 0 : 1));
+    QCOMPARE(p.tablero.cartaAnterior(), segunda);
+}
+
+void TstTablero::unJugadorCompleto() {
+    Partida p(QStringLiteral("Ana"));
+    QCOMPARE(p.tablero.marcador(0).texto, QString());
+    QVERIFY(!p.tablero.marcador(1).visible);
+    QCOMPARE(p.intento(0, 1), Jugada::Fallo);
+    QCOMPARE(p.intento(0, 4), Jugada::Pareja);
+    QCOMPARE(p.tablero.marcador(0).texto, QStringLiteral("1"));
+    QCOMPARE(p.intento(1, 2), Jugada::Fallo);
+    QCOMPARE(p.intento(1, 5), Jugada::Pareja);
+    QCOMPARE(p.intento(6, 2), Jugada::Pareja);
+    QCOMPARE(p.tablero.marcador(0).texto, QStringLiteral("3"));
+    QCOMPARE(p.intento(3, 7), Jugada::UltimaPareja);
+    QCOMPARE(p.tablero.marcador(0).texto, QStringLiteral("4"));
+    QCOMPARE(p.tablero.puntos1(), 4);
+    QCOMPARE(p.modulo.Fallos, std::int16_t(2));
+    // The labels never change with one player.
+    QCOMPARE(p.tablero.etiqueta(0).texto, QStringLiteral("juegas Ana"));
+    QCOMPARE(p.tablero.etiqueta(0).color, ColorTexto::Rojo);
+    QCOMPARE(p.tablero.etiqueta(1).texto, QString());
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(p.tablero.bocaArriba(i));
+}
+
+void TstTablero::unJugadorEmpiezaSinFallos() {
+    QCOMPARE(Partida(QStringLiteral("Ana"), QString(), 9).modulo.Fallos, std::int16_t(0));
+    // With two players the misses of earlier games are kept.
+    QCOMPARE(Partida(QStringLiteral("Ana"), QStringLiteral("Luis"), 9).modulo.Fallos,
+             std::int16_t(9));
+}
+
+void TstTablero::dosJugadoresTurnoYPuntos() {
+    Partida p(QStringLiteral("Ana"), QStringLiteral("Luis"), 3);
+    const Tablero& t = p.tablero;
+    QCOMPARE(t.etiqueta(0).texto, QStringLiteral("juegas Ana"));
+    QCOMPARE(t.etiqueta(0).color, ColorTexto::Rojo);
+    QCOMPARE(t.etiqueta(1).texto, QStringLiteral("Luis"));
+    QCOMPARE(t.etiqueta(1).color, ColorTexto::Predeterminado);
+    QVERIFY(t.marcador(1).visible);
+
+    QCOMPARE(p.intento(0, 4), Jugada::Pareja); // Ana keeps the turn
+    QCOMPARE(t.marcador(0).texto, QStringLiteral("1"));
+    QCOMPARE(t.etiqueta(0).texto, QStringLiteral("juegas Ana"));
+    QCOMPARE(p.intento(1, 2), Jugada::Fallo); // the turn passes to Luis
+    QCOMPARE(t.etiqueta(0).texto, QStringLiteral("Ana"));
+    QCOMPARE(t.etiqueta(0).color, ColorTexto::Negro);
+    QCOMPARE(t.etiqueta(1).texto, QStringLiteral("juegas Luis"));
+    QCOMPARE(t.etiqueta(1).color, ColorTexto::Rojo);
+    QCOMPARE(t.marcador(1).texto, QString());
+    QCOMPARE(p.intento(1, 5), Jugada::Pareja);
+    QCOMPARE(t.puntos2(), 1);
+    QCOMPARE(t.marcador(1).texto, QStringLiteral("1"));
+    QCOMPARE(t.marcador(0).texto, QStringLiteral("1"));
+    QCOMPARE(p.intento(2, 3), Jugada::Fallo); // back to Ana
+    QCOMPARE(t.etiqueta(0).texto, QStringLiteral("juegas Ana"));
+    QCOMPARE(t.etiqueta(0).color, ColorTexto::Rojo);
+    QCOMPARE(t.etiqueta(1).texto, QStringLiteral("Luis"));
+    QCOMPARE(t.etiqueta(1).color, ColorTexto::Negro);
+    QCOMPARE(p.modulo.Fallos, std::int16_t(5)); // both players' misses count
+    QCOMPARE(p.intento(2, 6), Jugada::Pareja);
+    QCOMPARE(p.intento(7, 3), Jugada::UltimaPareja);
+    QCOMPARE(t.puntos1(), 3);
+    QCOMPARE(t.puntos2(), 1);
+}
+
+void TstTablero::dosJugadoresConNombresIguales() {
+    Partida p(QStringLiteral("Ana"), QStringLiteral("Ana"));
+    p.intento(0, 1);
+    p.intento(0, 4);
+    QCOMPARE(p.tablero.puntos2(), 1);
+    QCOMPARE(p.tablero.puntos1(), 0);
+    p.intento(1, 2);
+    p.intento(1, 5);
+    QCOMPARE(p.tablero.puntos1(), 1);
+    QCOMPARE(p.tablero.puntos2(), 1);
+}
+
+void TstTablero::primerJugadorLoEncuentraTodo() {
+    Partida p(QStringLiteral("Ana"), QStringLiteral("Luis"));
+    for (int k = 0; k < 4; ++k)
+        p.intento(k + 4, k);
+    QCOMPARE(p.tablero.marcador(0).texto, QStringLiteral("4"));
+    QCOMPARE(p.tablero.marcador(1).texto, QString());
+    QCOMPARE(p.tablero.puntos2(), 0);
+}
+
+void TstTablero::fallosSeDetienenEn32767() {
+    Partida p(QStringLiteral("Ana"), QStringLiteral("Luis"), 32766);
+    p.intento(0, 1);
+    p.intento(0, 1);
+    QCOMPARE(p.modulo.Fallos, std::int16_t(32767));
+}
+
+QTEST_APPLESS_MAIN(TstTablero)
+#include "tst_tablero.moc"
