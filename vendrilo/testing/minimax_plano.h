@@ -16,9 +16,8 @@
 namespace minimax_plano {
 
 inline std::int32_t Valor(const TTablero& t, int profundidad) {
-    const std::int32_t hoja = t.Puntos(0) - t.Puntos(1);
     if (profundidad == 0) {
-        return hoja;
+        return t.Puntos(0) - t.Puntos(1);
     }
     const bool usuario = t.DameTurno() != 0;
     const int fila = usuario ? 1 : 0;
@@ -36,7 +35,7 @@ inline std::int32_t Valor(const TTablero& t, int profundidad) {
         valor = usuario ? (v < valor ? v : valor) : (v > valor ? v : valor);
         hayHijos = true;
     }
-    return hayHijos ? valor : hoja;
+    return hayHijos ? valor : t.Puntos(0) - t.Puntos(1);
 }
 
 /// The column the machine plays, or -1 when the root has no move.

@@ -1,8 +1,9 @@
 #include "Uarboltolvara.h"
 
 #include <algorithm>
-#include <limits>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <new>
 #include <utility>
 #include <vector>
@@ -22,36 +23,43 @@ std::size_t NodosComoMucho(std::uint8_t profundidad) {
     }
     return nodos;
 }
+
+constexpr std::size_t Redondear(std::size_t tam) {
+    constexpr std::size_t a = alignof(std::max_align_t);
+    return (tam + a - 1) & ~(a - 1);
+}
 } // namespace
 
-// A bump allocator for one tree: every node and board of the tree is carved
-// from a few large blocks, and all of them are released at once with the
-// root. Objects are still destroyed one by one, by their owners.
+// A bump allocator for one tree. Each node is carved from a few large blocks
+// together with its board, and all blocks are released at once with the
+// root. The objects in them are still destroyed one by one, by their owners.
 struct TArbol::Arena {
-    static constexpr std::size_t kPorNodo = sizeof(TArbol) + sizeof(TTablero);
+    static_assert(alignof(TArbol) <= alignof(std::max_align_t));
+    static_assert(alignof(TTablero) <= alignof(std::max_align_t));
+    static constexpr std::size_t kNodo = Redondear(sizeof(TArbol));
+    static constexpr std::size_t kTablero = Redondear(sizeof(TTablero));
 
     // Blocks stay well under the C library's trim threshold, so building and
-    // freeing a tree does not return memory to the system every move.
+    // freeing a tree does not hand memory back to the system every move.
     static constexpr std::size_t kNodosPorBloque = 256;
 
-    explicit Arena(std::size_t nodos) { NuevoBloque(std::min(nodos, kNodosPorBloque) * kPorNodo); }
+    explicit Arena(std::size_t nodos) {
+        NuevoBloque(std::min(nodos, kNodosPorBloque) * (kNodo + kTablero));
+    }
 
-    template <class T, class... Args> Propio<T> Crear(Args&&... args) {
-        static_assert(alignof(T) <= alignof(std::max_align_t));
-        constexpr std::size_t tam =
-            (sizeof(T) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    void* Reservar(std::size_t tam) {
         if (libre < tam) {
-            NuevoBloque(kNodosPorBloque * kPorNodo);
+            NuevoBloque(std::max(tam, kNodosPorBloque * (kNodo + kTablero)));
         }
         void* sitio = cursor;
         cursor += tam;
         libre -= tam;
-        return Propio<T>(::new (sitio) T(std::forward<Args>(args)...));
+        return sitio;
     }
 
 private:
     void NuevoBloque(std::size_t bytes) {
-        bloques.emplace_back(new std::byte[bytes]); // left uninitialised: objects are built in it
+        bloques.emplace_back(new std::byte[bytes]); // uninitialised: objects are built in it
         cursor = bloques.back().get();
         libre = bytes;
     }
@@ -62,15 +70,15 @@ private:
 };
 
 TArbol::TArbol(const TTablero& tablero, std::uint8_t profundidad)
-    : TArbol(tablero, profundidad, std::make_unique<Arena>(NodosComoMucho(profundidad)), nullptr) {}
+    : TArbol(std::make_unique<Arena>(NodosComoMucho(profundidad)), tablero, profundidad) {}
 
-TArbol::TArbol(const TTablero& tablero, std::uint8_t profundidad, std::unique_ptr<Arena> propia,
-               Arena* compartida)
+TArbol::TArbol(std::unique_ptr<Arena> propia, const TTablero& tablero, std::uint8_t profundidad)
     : arena_(std::move(propia)),
-      Posicion((compartida ? *compartida : *arena_).Crear<TTablero>(tablero)),
-      Hijos(Expandir(*Posicion, profundidad, compartida ? *compartida : *arena_)) {}
+      Posicion(::new (arena_->Reservar(Arena::kTablero)) TTablero(tablero)),
+      Hijos(Expandir(*Posicion, profundidad, *arena_)) {}
 
-TArbol::~TArbol() = default;
+TArbol::TArbol(Propio<TTablero> posicion, std::uint8_t profundidad, Arena& arena)
+    : Posicion(std::move(posicion)), Hijos(Expandir(*Posicion, profundidad, arena)) {}
 
 std::array<TArbol::Propio<TArbol>, 6>
 TArbol::Expandir(const TTablero& posicion, std::uint8_t profundidad, Arena& arena) {
@@ -81,29 +89,39 @@ TArbol::Expandir(const TTablero& posicion, std::uint8_t profundidad, Arena& aren
     const int fila = posicion.DameTurno() != 0 ? 1 : 0;
     for (int i = 0; i < 6; ++i) {
         if (posicion.TieneSemillas(i, fila)) {
-            TTablero copia(posicion);
-            copia.Mover(i, fila);
-            copia.CambiarTurno();
-            hijos[i] = arena.Crear<TArbol>(copia, static_cast<std::uint8_t>(profundidad - 1),
-                                           nullptr, &arena);
+            // The child's own board is the copy the move is played on.
+            auto* sitio = static_cast<std::byte*>(arena.Reservar(Arena::kNodo + Arena::kTablero));
+            Propio<TTablero> tablero(::new (sitio + Arena::kNodo) TTablero(posicion));
+            tablero->Mover(i, fila);
+            tablero->CambiarTurno();
+            hijos[i] = Propio<TArbol>(::new (sitio) TArbol(
+                std::move(tablero), static_cast<std::uint8_t>(profundidad - 1), arena));
         }
     }
     return hijos;
 }
 
+TArbol::~TArbol() = default;
+
 bool TArbol::EsHoja() const {
-    return std::all_of(Hijos.begin(), Hijos.end(), [](const auto& h) { return !h; });
+    // Most nodes are leaves: one test over the six pointers, not six branches.
+    std::uintptr_t alguno = 0;
+    for (const auto& hijo : Hijos) {
+        alguno |= reinterpret_cast<std::uintptr_t>(hijo.get());
+    }
+    return alguno == 0;
 }
 
 std::int32_t TArbol::Valorar() const {
-    bool hoja = true;
+    if (EsHoja()) {
+        return Posicion->Puntos(0) - Posicion->Puntos(1);
+    }
     std::int32_t valor;
     if (Posicion->DameTurno() != 0) { // the user minimises
         valor = kMaximo;
         for (const auto& hijo : Hijos) {
             if (hijo) {
                 valor = std::min(valor, hijo->Valorar());
-                hoja = false;
             }
         }
     } else { // the machine maximises
@@ -111,11 +129,10 @@ std::int32_t TArbol::Valorar() const {
         for (const auto& hijo : Hijos) {
             if (hijo) {
                 valor = std::max(valor, hijo->Valorar());
-                hoja = false;
             }
         }
     }
-    return hoja ? Posicion->Puntos(0) - Posicion->Puntos(1) : valor;
+    return valor;
 }
 
 int TArbol::MejorJugada() const {

@@ -24,7 +24,7 @@
 //
 // Each node owns its board and its children; destroying the root destroys the
 // whole tree. All nodes and boards of one tree live in an arena owned by the
-// root, so building a tree costs a handful of allocations instead of one per
+// root, so building a tree costs a handful of allocations instead of two per
 // node; the caller's board is only copied, never owned or changed.
 class TArbol {
     struct Arena;
@@ -58,8 +58,8 @@ public:
     int MejorJugada() const;
 
 private:
-    TArbol(const TTablero& tablero, std::uint8_t profundidad, std::unique_ptr<Arena> propia,
-           Arena* compartida);
+    TArbol(std::unique_ptr<Arena> propia, const TTablero& tablero, std::uint8_t profundidad);
+    TArbol(Propio<TTablero> posicion, std::uint8_t profundidad, Arena& arena);
     static std::array<Propio<TArbol>, 6> Expandir(const TTablero& posicion,
                                                   std::uint8_t profundidad, Arena& arena);
 };
