@@ -1,0 +1,511 @@
+// The five windows driven through their real buttons and card frames, with
+// the services replaced: the window operations, the names, whole one- and
+// two-player games, the end-of-game window, too few pictures, and the real
+// services themselves.
+
+#include "Dibujos.h"
+#include "Falsos.h"
+#include "Form2.h"
+#include "Formularios.h"
+#include "Medidas.h"
+#include "PanelDibujo.h"
+#include "ServiciosReales.h"
+#include "Ventanas.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+const QColor Rojo(255, 0, 0);
+const QColor Negro(0, 0, 0);
+
+// A program folder with "pensar.gif" and a "graficos" holding 1.gif .. n.gif,
+// the services replaced, and the window layer over them.
+struct Escenario {
+    explicit Escenario(int dibujos = 49, bool esperaReal = false)
+        : contexto{Module1{}, avisos, esperaReal ? static_cast<Espera&>(real) : espera,
+                   azar,      salida, programa.path()},
+          ventanas(contexto, crearFormulario) {
+        crearDibujos(programa.filePath(QStringLiteral("graficos")), 1, dibujos);
+        crearDibujo(programa.filePath(QStringLiteral("pensar.gif")));
+    }
+    Ventana* abierta(IdVentana id) const { return ventanas.abierta(id); }
+    Form2* tablero() const { return qobject_cast<Form2*>(abierta(IdVentana::Form2)); }
+
+    QTemporaryDir programa;
+    AvisosFalsos avisos;
+    EsperaFalsa espera;
+    EsperaReal real;
+    AzarFijo azar;
+    SalidaFalsa salida;
+    Contexto contexto;
+    Ventanas ventanas;
+};
+
+template <typename Control> Control* hijo(QWidget* ventana, const QString& nombre) {
+    return ventana ? ventana->findChild<Control*>(nombre) : nullptr;
+}
+
+bool pulsar(QWidget* ventana, const QString& boton) {
+    auto* b = hijo<QAbstractButton>(ventana, boton);
+    if (b == nullptr || !b->isVisible())
+        return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+}
+
+QString texto(QWidget* ventana, const QString& nombre) {
+    if (auto* label = hijo<QLabel>(ventana, nombre))
+        return label->text();
+    auto* caja = hijo<QLineEdit>(ventana, nombre);
+    return caja ? caja->text() : QStringLiteral("<no control>");
+}
+
+QColor colorDe(QWidget* ventana, const QString& nombre) {
+    auto* label = hijo<QLabel>(ventana, nombre);
+    return label ? label->palette().color(QPalette::WindowText) : QColor();
+}
+
+void borrarPendientes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// From the splash window to a dealt board; one name means the one-player panel.
+bool llegarAlTablero(Escenario& e, const QStringList& nombres, int opcion) {
+    e.ventanas.Show(IdVentana::Form5);
+    if (!pulsar(e.abierta(IdVentana::Form5), QStringLiteral("Command1")))
+        return false;
+    Ventana* form3 = e.abierta(IdVentana::Form3);
+    const bool dos = nombres.size() == 2;
+    if (!pulsar(form3, dos ? QStringLiteral("Command1_1") : QStringLiteral("Command1_0")))
+        return false;
+    QTest::keyClicks(
+        hijo<QLineEdit>(form3, dos ? QStringLiteral("Text1_1") : QStringLiteral("Text1_0")),
+        nombres.value(0));
+    if (dos)
+        QTest::keyClicks(hijo<QLineEdit>(form3, QStringLiteral("Text2")), nombres.value(1));
+    if (!pulsar(form3, QStringLiteral("Command2")))
+        return false;
+    if (!pulsar(e.abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(opcion)))
+        return false;
+    return e.tablero() != nullptr && e.tablero()->isVisible();
+}
+
+void voltear(Form2* tablero, int carta) {
+    QTest::mouseClick(hijo<Marco>(tablero, QStringLiteral("Frame1_%1").arg(carta)), Qt::LeftButton,
+                      Qt::NoModifier, QPoint(2, 2));
+}
+
+bool caraArriba(Form2* tablero, int carta) {
+    return hijo<PanelDibujo>(tablero, QStringLiteral("WebBrowser1_%1").arg(carta))->isVisible();
+}
+
+int carta(Form2* tablero, int pareja, int columna) {
+    return tablero->tablero()
+        .parejas()[static_cast<std::size_t>(pareja)][static_cast<std::size_t>(columna)];
+}
+
+void encontrar(Form2* tablero, int pareja) {
+    voltear(tablero, carta(tablero, pareja, 0));
+    voltear(tablero, carta(tablero, pareja, 1));
+}
+
+// What the end-of-game window showed; read while it is open and modal.
+struct VistaFinal {
+    bool abierta = false;
+    bool modal = false;
+    bool resisteCierre = false;
+    QString linea1;
+    QString linea2;
+    QPoint posicion;
+};
+
+// Arranges for the modal end-of-game window to be read and left by a button.
+void alAcabar(Escenario& e, VistaFinal& vista, const QString& boton) {
+    QTimer::singleShot(0, [&e, &vista, boton] {
+        Ventana* form4 = e.abierta(IdVentana::Form4);
+        if (form4 == nullptr)
+            return;
+        vista.abierta = form4->isVisible();
+        vista.modal = QApplication::activeModalWidget() == form4;
+        vista.linea1 = texto(form4, QStringLiteral("Label1"));
+        vista.linea2 = texto(form4, QStringLiteral("Label2"));
+        vista.posicion = form4->pos();
+        form4->close();
+        vista.resisteCierre = e.abierta(IdVentana::Form4) == form4 && form4->isVisible();
+        pulsar(form4, boton);
+    });
+}
+
+int centrada(double pantallaTwips, double ventanaTwips) {
+    return aPixeles(std::floor((pantallaTwips - ventanaTwips) / 2));
+}
+
+} // namespace
+
+class TstVentanas : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void mostrarAbreUnaVezYCerrarDestruye();
+    void cierreDeLaUltimaVentanaTerminaElPrograma();
+    void aceptacionDeNombres_data();
+    void aceptacionDeNombres();
+    void partidaDeUnJugador();
+    void partidaDeDosJugadores();
+    void clicsIgnoradosSobreCartasVistas();
+    void pocosDibujosTerminanElPrograma();
+    void carpetaDeTrabajoTienePreferencia();
+    void falloConLaEsperaReal();
+    void avisoRealTieneTituloYTexto();
+    void azarRealEnElIntervalo();
+    // Last: leaving the application's loops marks the whole test program as ending.
+    void salidaRealDejaLosBucles();
+
+private:
+    QTemporaryDir trabajo_; // a working folder without "graficos"
+    QString anterior_;
+};
+
+void TstVentanas::init() {
+    anterior_ = QDir::currentPath();
+    QDir::setCurrent(trabajo_.path());
+}
+
+void TstVentanas::cleanup() {
+    QDir::setCurrent(anterior_);
+}
+
+void TstVentanas::mostrarAbreUnaVezYCerrarDestruye() {
+    Escenario e;
+    Ventana* form5 = e.ventanas.Show(IdVentana::Form5);
+    QVERIFY(form5 && form5->isVisible());
+    const QSizeF pantalla = pantallaTwips();
+    QCOMPARE(form5->pos(),
+             QPoint(centrada(pantalla.width(), 5865), centrada(pantalla.height(), 5835)));
+    QCOMPARE(form5->frameGeometry().size(), rectTwips(0, 0, 5865, 5835).size());
+    QCOMPARE(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->ruta(),
+             e.programa.filePath(QStringLiteral("pensar.gif")));
+    QVERIFY(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->tieneDibujo());
+
+    QVERIFY(pulsar(form5, QStringLiteral("CommandX")) == false);
+    QVERIFY(pulsar(form5, QStringLiteral("Command1")));
+    QPointer<Ventana> form3 = e.abierta(IdVentana::Form3);
+    QVERIFY(form3);
+    QVERIFY(pulsar(form3, QStringLiteral("Command1_0")));
+    QTest::keyClicks(hijo<QLineEdit>(form3, QStringLiteral("Text1_0")), QStringLiteral("Ana"));
+    form3->move(0, 0);
+    // "CONTINUAR" again: the same window to the front, its opening step not run again.
+    QVERIFY(pulsar(form5, QStringLiteral("Command1")));
+    QCOMPARE(e.abierta(IdVentana::Form3), form3.data());
+    QCOMPARE(form3->pos(), QPoint(0, 0));
+    QCOMPARE(texto(form3, QStringLiteral("Text1_0")), QStringLiteral("Ana"));
+
+    // Its close box destroys it; the next Show builds it afresh.
+    form3->close();
+    QVERIFY(e.abierta(IdVentana::Form3) == nullptr);
+    borrarPendientes();
+    QVERIFY(form3.isNull());
+    QVERIFY(pulsar(form5, QStringLiteral("Command1")));
+    Ventana* nueva = e.abierta(IdVentana::Form3);
+    QCOMPARE(texto(nueva, QStringLiteral("Text1_0")), QString());
+    QVERIFY(hijo<QAbstractButton>(nueva, QStringLiteral("Command1_0"))->isVisible());
+    QVERIFY(!hijo<QAbstractButton>(nueva, QStringLiteral("Command2"))->isVisible());
+    QCOMPARE(e.salida.veces, 0);
+}
+
+void TstVentanas::cierreDeLaUltimaVentanaTerminaElPrograma() {
+    Escenario e;
+    Ventana* form5 = e.ventanas.Show(IdVentana::Form5);
+    QVERIFY(pulsar(form5, QStringLiteral("Command1")));
+    form5->close(); // the players window is still open
+    QCOMPARE(e.salida.veces, 0);
+    e.ventanas.Close(IdVentana::Form5); // not open: nothing happens
+    QCOMPARE(e.salida.veces, 0);
+    e.abierta(IdVentana::Form3)->close();
+    QCOMPARE(e.salida.veces, 1);
+}
+
+void TstVentanas::aceptacionDeNombres_data() {
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("primero");
+    QTest::addColumn<QString>("segundo");
+    QTest::addColumn<bool>("abreParejas");
+    QTest::addColumn<QString>("nombre1");
+    QTest::addColumn<QString>("nombre2");
+    QTest::newRow("one player, empty") << 0 << ""
+                                       << "" << false << ""
+                                       << "";
+    QTest::newRow("one player") << 0 << "Ana"
+                                << "" << true << "Ana"
+                                << "";
+    QTest::newRow("spaces only") << 0 << "   "
+                                 << "" << true << "   "
+                                 << "";
+    QTest::newRow("two players, empty") << 1 << ""
+                                        << "" << false << ""
+                                        << "";
+    QTest::newRow("two players") << 1 << "Ana"
+                                 << "Luis" << true << "Ana"
+                                 << "Luis";
+    QTest::newRow("only the first of two") << 1 << "Ana"
+                                           << "" << true << "Ana"
+                                           << "";
+    QTest::newRow("only the second of two") << 1 << ""
+                                            << "Luis" << true << ""
+                                            << "Luis";
+}
+
+void TstVentanas::aceptacionDeNombres() {
+    QFETCH(int, panel);
+    QFETCH(QString, primero);
+    QFETCH(QString, segundo);
+    QFETCH(bool, abreParejas);
+    QFETCH(QString, nombre1);
+    QFETCH(QString, nombre2);
+    Escenario e;
+    QVERIFY(pulsar(e.ventanas.Show(IdVentana::Form5), QStringLiteral("Command1")));
+    Ventana* form3 = e.abierta(IdVentana::Form3);
+    QVERIFY(pulsar(form3, QStringLiteral("Command1_%1").arg(panel)));
+    QVERIFY(hijo<QWidget>(form3, QStringLiteral("Frame1_%1").arg(panel))->isVisible());
+    QVERIFY(!hijo<QWidget>(form3, QStringLiteral("Frame1_%1").arg(1 - panel))->isVisible());
+    QVERIFY(!hijo<QWidget>(form3, QStringLiteral("Command1_0"))->isVisible());
+    auto* caja = hijo<QLineEdit>(form3, QStringLiteral("Text1_%1").arg(panel));
+    QCOMPARE(form3->focusWidget(), caja); // the window's keyboard focus
+    QTest::keyClicks(caja, primero);
+    if (panel == 1)
+        QTest::keyClicks(hijo<QLineEdit>(form3, QStringLiteral("Text2")), segundo);
+    QVERIFY(pulsar(form3, QStringLiteral("Command2")));
+    QCOMPARE(e.abierta(IdVentana::Form1) != nullptr, abreParejas);
+    QCOMPARE(e.abierta(IdVentana::Form3), form3); // stays open behind
+    QCOMPARE(e.contexto.modulo.Nombre1, nombre1);
+    QCOMPARE(e.contexto.modulo.Nombre2, nombre2);
+    QVERIFY(e.avisos.mostrados.isEmpty());
+}
+
+void TstVentanas::partidaDeUnJugador() {
+    Escenario e;
+    e.contexto.modulo.Fallos = 5; // from an earlier game
+    QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana")}, 0));
+    QPointer<Form2> tablero = e.tablero();
+    QVERIFY(tablero->isMaximized());
+    QVERIFY(!e.abierta(IdVentana::Form3));
+    QVERIFY(!e.abierta(IdVentana::Form5));
+    QVERIFY(e.abierta(IdVentana::Form1));
+    QCOMPARE(e.contexto.modulo.Fallos, std::int16_t(0));
+    QCOMPARE(e.azar.siembras, 1);
+    for (int i = 0; i < MaxCartas; ++i) {
+        QCOMPARE(hijo<QWidget>(tablero, QStringLiteral("Frame1_%1").arg(i))->isVisible(), i < 8);
+        QVERIFY(!caraArriba(tablero, i));
+    }
+    // Both cards of a pair were loaded with the same picture from the program's "graficos".
+    for (int k = 0; k < 4; ++k) {
+        const QString ruta =
+            hijo<PanelDibujo>(tablero, QStringLiteral("WebBrowser1_%1").arg(carta(tablero, k, 0)))
+                ->ruta();
+        QVERIFY(ruta.startsWith(e.programa.filePath(QStringLiteral("graficos"))));
+        QCOMPARE(
+            hijo<PanelDibujo>(tablero, QStringLiteral("WebBrowser1_%1").arg(carta(tablero, k, 1)))
+                ->ruta(),
+            ruta);
+    }
+    QCOMPARE(texto(tablero, QStringLiteral("Label1_0")), QStringLiteral("juegas Ana"));
+    QCOMPARE(colorDe(tablero, QStringLiteral("Label1_0")), Rojo);
+    QCOMPARE(texto(tablero, QStringLiteral("Label1_1")), QString());
+    QVERIFY(!hijo<QWidget>(tablero, QStringLiteral("Text1_1"))->isVisible());
+    QCOMPARE(texto(tablero, QStringLiteral("Text1_0")), QString());
+
+    // A miss: a 2-second pause, then both cards face down again.
+    const int a = carta(tablero, 0, 0);
+    const int b = carta(tablero, 1, 0);
+    voltear(tablero, a);
+    QVERIFY(caraArriba(tablero, a));
+    voltear(tablero, b);
+    QCOMPARE(e.espera.esperas, QList<double>{2.0});
+    QVERIFY(!caraArriba(tablero, a) && !caraArriba(tablero, b));
+    QCOMPARE(e.contexto.modulo.Fallos, std::int16_t(1));
+    QCOMPARE(texto(tablero, QStringLiteral("Label1_0")), QStringLiteral("juegas Ana"));
+
+    for (int k = 0; k < 3; ++k) {
+        encontrar(tablero, k);
+        QCOMPARE(texto(tablero, QStringLiteral("Text1_0")), QString::number(k + 1));
+    }
+    VistaFinal vista;
+    alAcabar(e, vista, QStringLiteral("Command1")); // "SEGUIR JUGANDO"
+    encontrar(tablero, 3);
+    QVERIFY(vista.abierta);
+    QVERIFY(vista.modal);
+    QVERIFY(vista.resisteCierre);
+    QCOMPARE(vista.linea1, QStringLiteral("Ana has acabado el brindol con  5 intentos"));
+    QCOMPARE(vista.linea2, QString());
+    const QSizeF pantalla = pantallaTwips();
+    QCOMPARE(vista.posicion,
+             QPoint(centrada(pantalla.width(), 7755), centrada(pantalla.height(), 4620)));
+    QCOMPARE(e.espera.esperas, (QList<double>{2.0, 2.0}));
+
+    // Only the pair-count window is left; a new game keeps the name.
+    QVERIFY(!e.abierta(IdVentana::Form2));
+    QVERIFY(!e.abierta(IdVentana::Form4));
+    QVERIFY(e.abierta(IdVentana::Form1));
+    borrarPendientes();
+    QVERIFY(tablero.isNull());
+    QVERIFY(pulsar(e.abierta(IdVentana::Form1), QStringLiteral("Command1_3")));
+    QVERIFY(e.tablero() && e.tablero()->isVisible());
+    QCOMPARE(e.contexto.modulo.Fallos, std::int16_t(0));
+    QCOMPARE(texto(e.tablero(), QStringLiteral("Label1_0")), QStringLiteral("juegas Ana"));
+    QVERIFY(hijo<QWidget>(e.tablero(), QStringLiteral("Frame1_23"))->isVisible());
+    QCOMPARE(e.salida.veces, 0);
+}
+
+void TstVentanas::partidaDeDosJugadores() {
+    Escenario e;
+    e.contexto.modulo.Fallos = 3; // kept in a two-player game
+    QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana"), QStringLiteral("Luis")}, 0));
+    QPointer<Form2> tablero = e.tablero();
+    auto* etiqueta1 = hijo<QLabel>(tablero, QStringLiteral("Label1_1"));
+    auto* marcador1 = hijo<QLineEdit>(tablero, QStringLiteral("Text1_1"));
+    QCOMPARE(etiqueta1->text(), QStringLiteral("Luis"));
+    QCOMPARE(etiqueta1->x(), aPixeles(std::floor(pantallaTwips().width() / 3 * 2)));
+    QVERIFY(marcador1->isVisible());
+    QCOMPARE(marcador1->geometry(),
+             rectTwips(std::floor(pantallaTwips().width() / 3 * 2) - 700, 0, 495, 360));
+
+    encontrar(tablero, 0); // Ana keeps the turn
+    QCOMPARE(texto(tablero, QStringLiteral("Text1_0")), QStringLiteral("1"));
+    QCOMPARE(texto(tablero, QStringLiteral("Text1_1")), QString());
+    QCOMPARE(texto(tablero, QStringLiteral("Label1_0")), QStringLiteral("juegas Ana"));
+    voltear(tablero, carta(tablero, 1, 0));
+    voltear(tablero, carta(tablero, 2, 0)); // a miss: Luis's turn
+    QCOMPARE(texto(tablero, QStringLiteral("Label1_0")), QStringLiteral("Ana"));
+    QCOMPARE(colorDe(tablero, QStringLiteral("Label1_0")), Negro);
+    QCOMPARE(texto(tablero, QStringLiteral("Label1_1")), QStringLiteral("juegas Luis"));
+    QCOMPARE(colorDe(tablero, QStringLiteral("Label1_1")), Rojo);
+    QCOMPARE(e.contexto.modulo.Fallos, std::int16_t(4));
+    encontrar(tablero, 1);
+    encontrar(tablero, 2);
+    QCOMPARE(texto(tablero, QStringLiteral("Text1_1")), QStringLiteral("2"));
+    QCOMPARE(texto(tablero, QStringLiteral("Text1_0")), QStringLiteral("1"));
+
+    VistaFinal vista;
+    alAcabar(e, vista, QStringLiteral("Command2")); // "FIN JUEGO"
+    encontrar(tablero, 3);
+    QVERIFY(vista.abierta && vista.modal && vista.resisteCierre);
+    QCOMPARE(vista.linea1, QStringLiteral("Ana tiene 1 puntos"));
+    QCOMPARE(vista.linea2, QStringLiteral("Luis tiene 3 puntos"));
+    // No window is left: the program ends, and every window is destroyed.
+    for (IdVentana id : {IdVentana::Form1, IdVentana::Form2, IdVentana::Form4})
+        QVERIFY(!e.abierta(id));
+    QCOMPARE(e.salida.veces, 1);
+    borrarPendientes();
+    QVERIFY(tablero.isNull());
+}
+
+void TstVentanas::clicsIgnoradosSobreCartasVistas() {
+    Escenario e;
+    QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana")}, 1));
+    Form2* tablero = e.tablero();
+    encontrar(tablero, 0);
+    const int primera = carta(tablero, 1, 0);
+    voltear(tablero, primera);
+    voltear(tablero, primera);              // the first card again
+    voltear(tablero, carta(tablero, 0, 1)); // a matched card
+    QCOMPARE(tablero->tablero().cartasVueltas(), 3);
+    voltear(tablero, carta(tablero, 1, 1)); // still the second card of the attempt
+    QCOMPARE(texto(tablero, QStringLiteral("Text1_0")), QStringLiteral("2"));
+    QVERIFY(e.espera.esperas.isEmpty());
+}
+
+void TstVentanas::pocosDibujosTerminanElPrograma() {
+    Escenario e(5);
+    e.ventanas.Show(IdVentana::Form5);
+    QVERIFY(!llegarAlTablero(e, {QStringLiteral("Ana")}, 1)); // 6 pairs from 5 pictures
+    using Aviso = QPair<QString, QString>;
+    QCOMPARE(e.avisos.mostrados, (QList<Aviso>{{QStringLiteral("BRINDOL"),
+                                                QStringLiteral("NO ENCUENTRO LOS DIBUJOS")}}));
+    QCOMPARE(e.salida.veces, 1);
+    QVERIFY(e.tablero() && !e.tablero()->isVisible());
+}
+
+void TstVentanas::carpetaDeTrabajoTienePreferencia() {
+    // "graficos" in the working folder wins over the program's, even with too few pictures.
+    Escenario e;
+    crearDibujos(QDir(trabajo_.path()).filePath(QStringLiteral("graficos")), 1, 3);
+    QVERIFY(!llegarAlTablero(e, {QStringLiteral("Ana")}, 0));
+    QCOMPARE(e.avisos.mostrados.size(), 1);
+    QDir(QDir(trabajo_.path()).filePath(QStringLiteral("graficos"))).removeRecursively();
+}
+
+void TstVentanas::falloConLaEsperaReal() {
+    Escenario e(49, true);
+    QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana")}, 0));
+    Form2* tablero = e.tablero();
+    int repintados = 0;
+    QTimer latido;
+    connect(&latido, &QTimer::timeout, [&repintados] { ++repintados; });
+    latido.start(100);
+    const int a = carta(tablero, 0, 0);
+    const int b = carta(tablero, 1, 1);
+    voltear(tablero, a);
+    QElapsedTimer reloj;
+    reloj.start();
+    voltear(tablero, b);
+    QVERIFY(reloj.elapsed() >= 2000);
+    QVERIFY(repintados >= 10); // the loop kept running
+    QVERIFY(!caraArriba(tablero, a) && !caraArriba(tablero, b));
+}
+
+void TstVentanas::avisoRealTieneTituloYTexto() {
+    QString titulo;
+    QString mensaje;
+    int botones = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible()) {
+                titulo = caja->windowTitle();
+                mensaje = caja->text();
+                botones = static_cast<int>(caja->buttons().size());
+                caja->accept();
+            }
+        }
+    });
+    AvisosReales().mostrar(QStringLiteral("BRINDOL"), QStringLiteral("NO ENCUENTRO LOS DIBUJOS"));
+    QCOMPARE(titulo, QStringLiteral("BRINDOL"));
+    QCOMPARE(mensaje, QStringLiteral("NO ENCUENTRO LOS DIBUJOS"));
+    QCOMPARE(botones, 1);
+}
+
+void TstVentanas::azarRealEnElIntervalo() {
+    AzarReal azar;
+    azar.sembrar();
+    double menor = 1;
+    double mayor = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double r = azar.siguiente();
+        QVERIFY(r >= 0 && r < 1);
+        menor = std::min(menor, r);
+        mayor = std::max(mayor, r);
+    }
+    QVERIFY(menor < 0.01 && mayor > 0.99);
+}
+
+void TstVentanas::salidaRealDejaLosBucles() {
+    QEventLoop bucle;
+    bool terminado = false;
+    QTimer::singleShot(0, [] { SalidaReal().terminar(); });
+    QTimer::singleShot(5000, &bucle, [&bucle] { bucle.exit(7); });
+    terminado = bucle.exec() == 0;
+    QVERIFY(terminado);
+}
+
+QTEST_MAIN(TstVentanas)
+#include "tst_ventanas.moc"
