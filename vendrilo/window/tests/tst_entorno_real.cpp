@@ -1,0 +1,224 @@
+// The real message boxes, the real one-second wait inside the window, and
+// the application object's handling of exceptions.
+#include "UAplicacionTolvara.h"
+#include "UControlesTolvara.h"
+#include "UEntornoTolvara.h"
+#include "UFormTolvara.h"
+#include "Utextostolvara.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <stdexcept>
+
+using TRespuesta = TEntorno::TRespuesta;
+Q_DECLARE_METATYPE(TRespuesta)
+
+namespace {
+
+QStringList Informes;
+
+// Runs `accion` on the first message box that opens, within thirty seconds;
+// a box the action leaves open is closed after two more, so nothing hangs.
+void AlAbrirseCaja(std::function<void(QMessageBox*)> accion) {
+    auto* sondeo = new QTimer;
+    auto* reloj = new QElapsedTimer;
+    reloj->start();
+    QObject::connect(sondeo, &QTimer::timeout, [=] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            sondeo->stop();
+            accion(caja);
+            QTimer::singleShot(2000, caja, [caja] { caja->done(0); });
+        }
+        if (!sondeo->isActive() || reloj->elapsed() > 30000) {
+            sondeo->deleteLater();
+            delete reloj;
+        }
+    });
+    sondeo->start(20);
+}
+
+QStringList Botones(QMessageBox* caja) {
+    QList<QAbstractButton*> botones = caja->buttons();
+    std::sort(botones.begin(), botones.end(), [](auto* a, auto* b) {
+        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+    });
+    QStringList textos;
+    for (QAbstractButton* boton : botones)
+        textos << boton->text();
+    return textos;
+}
+
+class TLanzador : public QObject {
+public:
+    bool event(QEvent* evento) override {
+        if (evento->type() == QEvent::User)
+            throw std::runtime_error("fallo de prueba");
+        return QObject::event(evento);
+    }
+};
+
+} // namespace
+
+class TPruebaEntornoReal : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A plain box: title "Tolvara", the text as given, one OK button, no icon.
+    void mensaje() {
+        QString titulo, texto;
+        QMessageBox::Icon icono = QMessageBox::Critical;
+        QStringList botones;
+        AlAbrirseCaja([&](QMessageBox* caja) {
+            titulo = caja->windowTitle();
+            texto = caja->text();
+            icono = caja->icon();
+            botones = Botones(caja);
+            caja->buttons().first()->click();
+        });
+        const QString enviado = QString::fromUtf8(Textos::Enhorabuena);
+        TEntornoReal().Mensaje(nullptr, enviado);
+        QCOMPARE(titulo, QString("Tolvara"));
+        QCOMPARE(texto, enviado);
+        QCOMPARE(icono, QMessageBox::NoIcon);
+        QCOMPARE(botones, QStringList{"OK"});
+    }
+
+    // The leave question: "Confirm", a question mark, "&Yes" then "&No",
+    // Yes the default; Escape answers No and closing the box counts apart.
+    void confirmacion_data() {
+        QTest::addColumn<QString>("gesto");
+        QTest::addColumn<TRespuesta>("respuesta");
+        QTest::newRow("clic en Yes") << "yes" << TRespuesta::Si;
+        QTest::newRow("Intro, boton por defecto") << "intro" << TRespuesta::Si;
+        QTest::newRow("clic en No") << "no" << TRespuesta::No;
+        QTest::newRow("Escape") << "escape" << TRespuesta::No;
+        QTest::newRow("cerrada desde su barra de titulo") << "cerrar" << TRespuesta::Cerrada;
+    }
+    void confirmacion() {
+        QFETCH(QString, gesto);
+        QFETCH(TRespuesta, respuesta);
+        QString titulo, texto, porDefecto;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        QStringList botones;
+        AlAbrirseCaja([&](QMessageBox* caja) {
+            titulo = caja->windowTitle();
+            texto = caja->text();
+            icono = caja->icon();
+            botones = Botones(caja);
+            porDefecto = caja->defaultButton() ? caja->defaultButton()->text() : QString();
+            QAbstractButton* si = caja->buttons().value(0);
+            QAbstractButton* no = caja->buttons().value(1);
+            if (gesto == "yes")
+                si->click();
+            else if (gesto == "no")
+                no->click();
+            else if (gesto == "intro")
+                QTest::keyClick(caja, Qt::Key_Return);
+            else if (gesto == "escape")
+                QTest::keyClick(caja, Qt::Key_Escape);
+            else
+                caja->close();
+        });
+        const QString pregunta = QString::fromUtf8(Textos::PreguntaSalir);
+        QCOMPARE(TEntornoReal().Confirmar(nullptr, pregunta), respuesta);
+        QCOMPARE(titulo, QString("Confirm"));
+        QCOMPARE(texto, pregunta);
+        QCOMPARE(icono, QMessageBox::Question);
+        QCOMPARE(botones, (QStringList{"&Yes", "&No"}));
+        QCOMPARE(porDefecto, QString("&Yes"));
+    }
+
+    // The real window with the delay on: the new game's display takes
+    // twelve seconds, keeps painting, and drops a click and keys given
+    // meanwhile for good.
+    void esperaDeUnSegundo() {
+        TFormTolvara form; // the real boxes and the real wait
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F2);
+        QTest::keySequence(&form, Qt::CTRL | Qt::Key_Y);
+        QVERIFY(form.SGTablero->isEnabled());
+
+        struct TContador : QObject {
+            int Pinturas = 0;
+            bool eventFilter(QObject*, QEvent* evento) override {
+                Pinturas += evento->type() == QEvent::Paint;
+                return false;
+            }
+        } contador;
+        form.SGTablero->installEventFilter(&contador);
+        bool cajaAbierta = false;
+        QTimer::singleShot(1500, &form, [&] {
+            AlAbrirseCaja([&](QMessageBox* caja) {
+                cajaAbierta = true;
+                caja->done(0);
+            });
+            QTest::mouseClick(form.SGTablero, Qt::LeftButton, {},
+                              form.SGTablero->RectCelda(2, 1).center());
+            QTest::keyClick(&form, Qt::Key_F3);
+            QTest::keySequence(&form, Qt::CTRL | Qt::Key_F4);
+        });
+        QElapsedTimer reloj;
+        reloj.start();
+        QTest::keyClick(&form, Qt::Key_F2);
+        const qint64 transcurrido = reloj.elapsed();
+        QTest::qWait(300);
+
+        QVERIFY2(transcurrido >= 11500 && transcurrido < 20000,
+                 qPrintable(QString::number(transcurrido)));
+        QVERIFY2(contador.Pinturas >= 12, qPrintable(QString::number(contador.Pinturas)));
+        QVERIFY(!cajaAbierta);
+        QCOMPARE(form.Tablero->Semillas(2, 1), 4);
+        QCOMPARE(int(form.Tablero->DameTurno()), 1);
+        QCOMPARE(int(form.Nivel), 2);
+        QCOMPARE(form.SGTablero->Col(), 0);
+        QVERIFY(form.SGTablero->isEnabled());
+        form.BNoClick();
+    }
+
+    // An exception escaping an event handler is reported and the loop goes on.
+    void excepcion() {
+        Informes.clear();
+        TLanzador lanzador;
+        QEvent evento(QEvent::User);
+        QVERIFY(!QCoreApplication::sendEvent(&lanzador, &evento));
+        QCoreApplication::postEvent(&lanzador, new QEvent(QEvent::User));
+        QCoreApplication::postEvent(&lanzador, new QEvent(QEvent::User));
+        QCoreApplication::processEvents();
+        QCOMPARE(Informes, QStringList(3, "fallo de prueba"));
+    }
+
+    // The standard error box: critical icon, title "Tolvara", OK.
+    void cajaDeError() {
+        QString titulo, texto;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        QStringList botones;
+        AlAbrirseCaja([&](QMessageBox* caja) {
+            titulo = caja->windowTitle();
+            texto = caja->text();
+            icono = caja->icon();
+            botones = Botones(caja);
+            caja->buttons().first()->click();
+        });
+        TAplicacion::MostrarExcepcion("fallo de prueba");
+        QCOMPARE(titulo, QString("Tolvara"));
+        QCOMPARE(texto, QString("fallo de prueba"));
+        QCOMPARE(icono, QMessageBox::Critical);
+        QCOMPARE(botones, QStringList{"OK"});
+    }
+};
+
+int main(int argc, char* argv[]) {
+    TAplicacion aplicacion(argc, argv, [](const QString& texto) { Informes << texto; });
+    TPruebaEntornoReal prueba;
+    return QTest::qExec(&prueba, argc, argv);
+}
+
+#include "tst_entorno_real.moc"
