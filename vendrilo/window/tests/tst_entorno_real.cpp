@@ -7,6 +7,7 @@
 #include "Utextostolvara.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,21 +24,21 @@ namespace {
 
 QStringList Informes;
 
-// Runs `accion` on the first message box that opens, within thirty seconds;
+// Runs `accion` on the first message box that opens within thirty seconds;
 // a box the action leaves open is closed after two more, so nothing hangs.
-void AlAbrirseCaja(std::function<void(QMessageBox*)> accion) {
-    auto* sondeo = new QTimer;
-    auto* reloj = new QElapsedTimer;
-    reloj->start();
+// The watch ends with `contexto` when one is given.
+void AlAbrirseCaja(std::function<void(QMessageBox*)> accion, QObject* contexto = nullptr) {
+    auto* sondeo = new QTimer(contexto);
+    const qint64 inicio = QDateTime::currentMSecsSinceEpoch();
     QObject::connect(sondeo, &QTimer::timeout, [=] {
         if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             sondeo->stop();
             accion(caja);
             QTimer::singleShot(2000, caja, [caja] { caja->done(0); });
         }
-        if (!sondeo->isActive() || reloj->elapsed() > 30000) {
+        if (!sondeo->isActive() || QDateTime::currentMSecsSinceEpoch() - inicio > 30000) {
+            sondeo->stop();
             sondeo->deleteLater();
-            delete reloj;
         }
     });
     sondeo->start(20);
@@ -156,10 +157,12 @@ private slots:
         form.SGTablero->installEventFilter(&contador);
         bool cajaAbierta = false;
         QTimer::singleShot(1500, &form, [&] {
-            AlAbrirseCaja([&](QMessageBox* caja) {
-                cajaAbierta = true;
-                caja->done(0);
-            });
+            AlAbrirseCaja(
+                [&](QMessageBox* caja) {
+                    cajaAbierta = true;
+                    caja->done(0);
+                },
+                &form);
             QTest::mouseClick(form.SGTablero, Qt::LeftButton, {},
                               form.SGTablero->RectCelda(2, 1).center());
             QTest::keyClick(&form, Qt::Key_F3);
