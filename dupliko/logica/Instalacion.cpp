@@ -34,7 +34,29 @@ bool copiarYBorrar(const QString& origen, const QString& destino) {
     return true;
 }
 
+// Whether anything the game delivers, or an earlier run made, lies in the folder.
+bool tieneDatosDelJuego(const QDir& carpeta) {
+    if (QFileInfo(carpeta.filePath(QStringLiteral("pensar.gif"))).isFile() ||
+        QFileInfo(carpeta.filePath(QStringLiteral("graficos"))).isDir())
+        return true;
+    for (int n = 1; n <= DibujosEntregados; ++n)
+        if (QFileInfo::exists(carpeta.filePath(QString::number(n) + QStringLiteral(".gif"))))
+            return true;
+    return false;
+}
+
 } // namespace
+
+QString carpetaDatos(const QString& carpetaPrograma) {
+    const QDir programa(carpetaPrograma);
+    if (tieneDatosDelJuego(programa))
+        return carpetaPrograma;
+    const QString instalada =
+        QDir::cleanPath(programa.filePath(QStringLiteral("../share/dupliko")));
+    if (QFileInfo(QDir(instalada).filePath(QStringLiteral("graficos"))).isDir())
+        return instalada;
+    return carpetaPrograma;
+}
 
 bool renombrarArchivo(const QString& origen, const QString& destino) {
     if (QFileInfo::exists(destino))

@@ -9,6 +9,15 @@
 // system) becomes copy, compare, then remove the original, and any step that
 // fails leaves the original in place. When the folder cannot be created
 // nothing is moved.
+//
+// Where the delivered pictures live. A copy run from its build or unpacked
+// folder keeps them beside the program: "pensar.gif", the numbered cards or
+// the "graficos" made by an earlier run. An installed copy keeps nothing in
+// <prefix>/bin and ships "pensar.gif" and "graficos" already filled in
+// <prefix>/share/dupliko. The program's folder wins whenever anything of the
+// game lies beside it; the installed folder is used only when nothing does
+// and it holds "graficos", so the set-up above finds that folder and neither
+// creates nor moves anything.
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +40,10 @@ struct ResultadoInstalacion {
     QStringList movidos;        // names moved into the folder
     QStringList dejados;        // names that exist in the program's folder but stayed there
 };
+
+/// The folder holding the delivered pictures for a program in carpetaPrograma:
+/// the program's folder, or <carpetaPrograma>/../share/dupliko for an installed copy.
+QString carpetaDatos(const QString& carpetaPrograma);
 
 /// Runs the set-up for the program's folder.
 ResultadoInstalacion prepararCarpetaDibujos(const QString& carpetaPrograma,

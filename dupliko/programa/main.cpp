@@ -1,6 +1,7 @@
 // The pairs game: starts at the splash window and runs until its last window closes.
 
 #include "Formularios.h"
+#include "Instalacion.h"
 #include "ServiciosReales.h"
 #include "Ventanas.h"
 
@@ -31,7 +32,10 @@ int main(int argc, char* argv[]) {
     EsperaReal espera;
     AzarReal azar;
     SalidaReal salida;
-    Contexto contexto{Module1{}, avisos, espera, azar, salida, QApplication::applicationDirPath()};
+    // An installed copy finds its pictures under <prefix>/share/dupliko; a copy
+    // run from its own folder keeps them beside the program.
+    const QString datos = carpetaDatos(QApplication::applicationDirPath());
+    Contexto contexto{Module1{}, avisos, espera, azar, salida, datos};
     Ventanas ventanas(contexto, crearFormulario);
     ventanas.Show(IdVentana::Form5);
     return QApplication::exec();
