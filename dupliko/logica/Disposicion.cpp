@@ -43,3 +43,28 @@ std::vector<RectTwips> ColocarCartas(int opcionParejas, double anchoPantalla, do
 RectTwips panelDeMarco(const RectTwips& marco) {
     return {1, 100, marco.width - 1, marco.height - 125};
 }
+
+int cartaVecina(int opcionParejas, int indice, Desplazamiento desplazamiento) {
+    const Rejilla rejilla = rejillaDeOpcion(opcionParejas);
+    const int ultima = rejilla.filas * rejilla.columnas - 1;
+    int destino = indice;
+    switch (desplazamiento) {
+    case Desplazamiento::Izquierda:
+        destino = indice - 1;
+        break;
+    case Desplazamiento::Derecha:
+        destino = indice + 1;
+        break;
+    case Desplazamiento::Arriba:
+        destino = indice - rejilla.columnas;
+        break;
+    case Desplazamiento::Abajo:
+        destino = indice + rejilla.columnas;
+        break;
+    case Desplazamiento::Primera:
+        return 0;
+    case Desplazamiento::Ultima:
+        return ultima;
+    }
+    return destino < 0 || destino > ultima ? indice : destino;
+}

@@ -34,3 +34,11 @@ std::vector<RectTwips> ColocarCartas(int opcionParejas, double anchoPantalla, do
 
 /// The place of a picture pane inside a frame of the given size.
 RectTwips panelDeMarco(const RectTwips& marco);
+
+// Moving the keyboard focus over the cards in play. Left and right follow the
+// reading order, so they run on into the row above or below; up and down keep
+// the column. A move that would leave the grid keeps the focus where it is.
+enum class Desplazamiento { Izquierda, Derecha, Arriba, Abajo, Primera, Ultima };
+
+/// The card the focus goes to from card indice for a pair-count index 0..3.
+int cartaVecina(int opcionParejas, int indice, Desplazamiento desplazamiento);

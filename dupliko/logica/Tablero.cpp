@@ -3,6 +3,7 @@
 void Tablero::reiniciar() {
     puntos1_ = puntos2_ = encontradas_ = cartasVueltas_ = 0;
     bocaArriba_.fill(false);
+    emparejada_.fill(false);
     etiquetas_ = {};
     marcadores_ = {};
 }
@@ -36,6 +37,8 @@ Jugada Tablero::voltear(int indice) {
     if (!acierto)
         return Jugada::Fallo;
     ++encontradas_;
+    emparejada_.at(static_cast<std::size_t>(indice)) = true;
+    emparejada_.at(static_cast<std::size_t>(cartaAnterior_)) = true;
     if (modulo_.unJugador()) {
         sumarPunto(0);
     } else {

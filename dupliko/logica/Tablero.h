@@ -62,6 +62,8 @@ public:
     void devolverFallo(int indice);
 
     bool bocaArriba(int indice) const { return bocaArriba_.at(static_cast<std::size_t>(indice)); }
+    /// Whether the card belongs to a pair already found (face up for the rest of the game).
+    bool emparejada(int indice) const { return emparejada_.at(static_cast<std::size_t>(indice)); }
     const Etiqueta& etiqueta(int i) const { return etiquetas_.at(static_cast<std::size_t>(i)); }
     const Marcador& marcador(int i) const { return marcadores_.at(static_cast<std::size_t>(i)); }
     int numParejas() const { return numParejas_; }
@@ -88,6 +90,7 @@ private:
     int puntos2_ = 0;
     TablaParejas parejas_{};
     std::array<bool, MaxCartas> bocaArriba_{};
+    std::array<bool, MaxCartas> emparejada_{};
     std::array<Etiqueta, 2> etiquetas_{};
     std::array<Marcador, 2> marcadores_{};
 };

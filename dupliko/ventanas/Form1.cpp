@@ -16,6 +16,7 @@ Form1::Form1(Ventanas& ventanas)
                        {600, tops[static_cast<std::size_t>(i)], 3135, 735});
         connect(boton, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
+    cerrarConEscape();
 }
 
 bool Form1::Form_Load() {

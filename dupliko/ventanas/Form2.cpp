@@ -2,31 +2,14 @@
 
 #include "Disposicion.h"
 #include "Medidas.h"
+#include "NombresDibujos.h"
 #include "PanelDibujo.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScreen>
 #include <cmath>
-
-void Marco::mousePressEvent(QMouseEvent* evento) {
-    if (evento->button() != Qt::LeftButton) {
-        QGroupBox::mousePressEvent(evento);
-        return;
-    }
-    pulsando_ = true;
-    evento->accept();
-}
-
-void Marco::mouseReleaseEvent(QMouseEvent* evento) {
-    const bool clic = pulsando_ && evento->button() == Qt::LeftButton &&
-                      rect().contains(evento->position().toPoint());
-    pulsando_ = false;
-    if (clic)
-        emit pulsado();
-}
 
 namespace {
 
@@ -36,6 +19,7 @@ QLineEdit* nuevoMarcador(QWidget* padre, int index, const RectTwips& sitio) {
     QLineEdit* marcador = nuevoTexto(padre, QStringLiteral("Text1_%1").arg(index), 9.75, sitio);
     marcador->setEnabled(false);
     marcador->setAlignment(Qt::AlignCenter);
+    marcador->setFocusPolicy(Qt::NoFocus);
     return marcador;
 }
 
@@ -57,14 +41,16 @@ Form2::Form2(Ventanas& ventanas)
     Label1[0]->setAutoFillBackground(true);
     Label1[1] = nuevaEtiqueta(this, QStringLiteral("Label1_1"), QString(), 13.5, true,
                               {6240, -120, 4455, 615});
+    // The cards cover all but the top line of the labels.
+    for (EtiquetaAjustada* etiqueta : Label1)
+        etiqueta->fijarLineasMaximas(1);
+    // Created in index order, so Tab walks the cards in reading order.
     for (int i = 0; i < MaxCartas; ++i) {
-        auto* marco = new Marco(this);
-        marco->setObjectName(QStringLiteral("Frame1_%1").arg(i));
-        auto* panel = new PanelDibujo(marco);
-        panel->setObjectName(QStringLiteral("WebBrowser1_%1").arg(i));
+        auto* marco = new Marco(i, this);
         connect(marco, &Marco::pulsado, this, [this, i] { Frame1_Click(i); });
+        connect(marco, &Marco::desplazar, this, [this, i](Desplazamiento d) { moverFoco(i, d); });
         Frame1[static_cast<std::size_t>(i)] = marco;
-        WebBrowser1[static_cast<std::size_t>(i)] = panel;
+        WebBrowser1[static_cast<std::size_t>(i)] = marco->panel();
     }
     Text1[0] = nuevoMarcador(this, 0, {360, 0, 495, 375});
     Text1[1] = nuevoMarcador(this, 1, {7200, 0, 495, 420});
@@ -87,6 +73,7 @@ bool Form2::Form_Load() {
     setGeometry(screen()->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     show();
+    Frame1[0]->setFocus(Qt::OtherFocusReason);
     ventanas().Close(IdVentana::Form3);
     return true;
 }
@@ -118,29 +105,53 @@ bool Form2::Repartir(int numParejas) {
         c.salida.terminar();
         return false;
     }
+    nombres_ = cargarNombresDibujos(rutaNombresDibujos(carpeta, c.carpetaPrograma));
     const Reparto reparto = repartir(numParejas, totalDibujos, c.azar);
     for (int m = 0; m < 2 * numParejas; ++m) {
-        const int carta = reparto.Posiciones[static_cast<std::size_t>(m)];
+        const auto carta =
+            static_cast<std::size_t>(reparto.Posiciones[static_cast<std::size_t>(m)]);
         const int dibujo = reparto.Dibujos[static_cast<std::size_t>(m / 2)];
-        WebBrowser1[static_cast<std::size_t>(carta)]->navegar(rutaDibujo(carpeta, dibujo));
+        dibujos_[carta] = dibujo;
+        PanelDibujo* panel = WebBrowser1[carta];
+        // A picture that cannot be read still tells its pair by name or number.
+        panel->fijarSustituto(nombres_.value(dibujo, QString::number(dibujo)));
+        panel->navegar(rutaDibujo(carpeta, dibujo));
     }
     tablero_.fijarParejas(numParejas, reparto.Parejas);
     return true;
 }
 
 void Form2::colocarJugadores() {
+    const Module1& m = contexto().modulo;
+    const auto puntosDe = [](const QString& nombre, int jugador) {
+        return nombre.isEmpty() ? QStringLiteral("Puntos del jugador %1").arg(jugador)
+                                : QStringLiteral("Puntos de ") + nombre;
+    };
     Label1[0]->move(aPixeles(900), aPixeles(-25));
-    if (contexto().modulo.unJugador())
+    if (m.unJugador()) {
+        Text1[0]->setAccessibleName(QStringLiteral("Parejas encontradas"));
+        // Its caption stays empty for the whole game; hidden, nothing reads it.
+        Label1[1]->hide();
         return;
+    }
+    Text1[0]->setAccessibleName(puntosDe(m.Nombre1, 1));
+    Text1[1]->setAccessibleName(puntosDe(m.Nombre2, 2));
     const double left = std::floor(pantallaTwips().width() / 3 * 2);
     Label1[1]->move(aPixeles(left), aPixeles(-25));
     const QRect caja = rectTwips(left - 700, 0, 495, 360);
     Text1[1]->setGeometry(caja);
 }
 
+void Form2::mostrarCarta(int index) {
+    const bool bocaArriba = tablero_.bocaArriba(index);
+    const auto i = static_cast<std::size_t>(index);
+    Frame1[i]->fijarEstado(textoCarta(index, bocaArriba, nombres_, dibujos_[i]), bocaArriba,
+                           tablero_.emparejada(index));
+}
+
 void Form2::mostrarEstado() {
     for (int i = 0; i < 2 * tablero_.numParejas(); ++i)
-        WebBrowser1[static_cast<std::size_t>(i)]->setVisible(tablero_.bocaArriba(i));
+        mostrarCarta(i);
     for (std::size_t i = 0; i < 2; ++i) {
         const Etiqueta& e = tablero_.etiqueta(static_cast<int>(i));
         Label1[i]->setText(e.texto);
@@ -159,11 +170,10 @@ void Form2::Frame1_Click(int index) {
     const Jugada jugada = tablero_.voltear(index);
     if (jugada == Jugada::Ignorada)
         return;
-    PanelDibujo* panel = WebBrowser1[static_cast<std::size_t>(index)];
-    panel->show();
+    mostrarCarta(index);
     if (jugada == Jugada::Primera)
         return;
-    panel->repaint();
+    WebBrowser1[static_cast<std::size_t>(index)]->repaint();
     if (jugada == Jugada::Fallo) {
         contexto().espera.esperar(2.0);
         tablero_.devolverFallo(index);
@@ -171,4 +181,9 @@ void Form2::Frame1_Click(int index) {
     mostrarEstado();
     if (jugada == Jugada::UltimaPareja)
         ventanas().ShowModal(IdVentana::Form4);
+}
+
+void Form2::moverFoco(int desde, Desplazamiento desplazamiento) {
+    const int destino = cartaVecina(contexto().modulo.OpcionParejas, desde, desplazamiento);
+    Frame1[static_cast<std::size_t>(destino)]->setFocus(Qt::OtherFocusReason);
 }

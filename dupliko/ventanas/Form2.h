@@ -1,33 +1,19 @@
 #pragma once
 
+#include "Marco.h"
+#include "NombresDibujos.h"
 #include "Tablero.h"
 #include "Ventanas.h"
 
-#include <QGroupBox>
 #include <array>
 
+class EtiquetaAjustada;
 class PanelDibujo;
-class QLabel;
 class QLineEdit;
 
-/// A card frame: an untitled group box that reports a left click on itself.
-class Marco : public QGroupBox {
-    Q_OBJECT
-public:
-    using QGroupBox::QGroupBox;
-
-signals:
-    void pulsado();
-
-protected:
-    void mousePressEvent(QMouseEvent* evento) override;
-    void mouseReleaseEvent(QMouseEvent* evento) override;
-
-private:
-    bool pulsando_ = false;
-};
-
-// The board: deals a game when it opens and plays it card by card.
+// The board: deals a game when it opens and plays it card by card, from the
+// mouse or from the keyboard (the arrows move the focus over the cards, Enter
+// or Space turns the card with the focus).
 class Form2 : public Ventana {
     Q_OBJECT
 public:
@@ -42,12 +28,16 @@ private:
     void Frame1_Click(int index);
     void colocarJugadores();
     void mostrarEstado();
+    void mostrarCarta(int index);
+    void moverFoco(int desde, Desplazamiento desplazamiento);
 
-    std::array<QLabel*, 2> Label1{};
+    std::array<EtiquetaAjustada*, 2> Label1{};
     std::array<Marco*, MaxCartas> Frame1{};
     std::array<PanelDibujo*, MaxCartas> WebBrowser1{};
     std::array<QLineEdit*, 2> Text1{};
     QString Dir1; // the working folder when the board was created
     QColor colorPredeterminado_;
     Tablero tablero_;
+    NombresDibujos nombres_;
+    std::array<int, MaxCartas> dibujos_{}; // picture number on each card
 };

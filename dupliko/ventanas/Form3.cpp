@@ -4,17 +4,25 @@
 #include "Medidas.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
-QGroupBox* nuevoMarco(QWidget* padre, int index, const RectTwips& sitio) {
+QGroupBox* nuevoMarco(QWidget* padre, int index, const RectTwips& sitio, const QString& nombre) {
     auto* marco = new QGroupBox(padre);
     marco->setObjectName(QStringLiteral("Frame1_%1").arg(index));
+    marco->setAccessibleName(nombre);
     colocar(marco, sitio.left, sitio.top, sitio.width, sitio.height);
     marco->hide();
     return marco;
+}
+
+// The label names its text box, for screen readers.
+void nombrar(QLabel* etiqueta, QLineEdit* caja) {
+    etiqueta->setBuddy(caja);
+    caja->setAccessibleName(etiqueta->text());
 }
 
 } // namespace
@@ -27,18 +35,21 @@ Form3::Form3(Ventanas& ventanas)
     Command1[1] = nuevoBoton(this, QStringLiteral("Command1_1"), QStringLiteral("2 jugadores"), 24,
                              true, {720, 2040, 5175, 1455});
 
-    Frame1[0] = nuevoMarco(this, 0, {720, 840, 5175, 2055});
-    nuevaEtiqueta(Frame1[0], QStringLiteral("Label1_0"), QStringLiteral("Nombre"), 13.5, true,
-                  {240, 600, 1335, 375});
+    Frame1[0] = nuevoMarco(this, 0, {720, 840, 5175, 2055}, QStringLiteral("Un jugador"));
     Text1[0] = nuevoTexto(Frame1[0], QStringLiteral("Text1_0"), 18, {1440, 480, 3375, 495});
+    nombrar(nuevaEtiqueta(Frame1[0], QStringLiteral("Label1_0"), QStringLiteral("Nombre"), 13.5,
+                          true, {240, 600, 1335, 375}),
+            Text1[0]);
 
-    Frame1[1] = nuevoMarco(this, 1, {720, 360, 5175, 2415});
-    nuevaEtiqueta(Frame1[1], QStringLiteral("Label1_1"), QStringLiteral("Nombre 1"), 13.5, true,
-                  {120, 600, 1575, 375});
+    Frame1[1] = nuevoMarco(this, 1, {720, 360, 5175, 2415}, QStringLiteral("Dos jugadores"));
     Text1[1] = nuevoTexto(Frame1[1], QStringLiteral("Text1_1"), 18, {1680, 480, 3375, 495});
-    nuevaEtiqueta(Frame1[1], QStringLiteral("Label2"), QStringLiteral("Nombre 2"), 13.5, true,
-                  {120, 1320, 1455, 495});
     Text2 = nuevoTexto(Frame1[1], QStringLiteral("Text2"), 18, {1680, 1320, 3375, 495});
+    nombrar(nuevaEtiqueta(Frame1[1], QStringLiteral("Label1_1"), QStringLiteral("Nombre 1"), 13.5,
+                          true, {120, 600, 1575, 375}),
+            Text1[1]);
+    nombrar(nuevaEtiqueta(Frame1[1], QStringLiteral("Label2"), QStringLiteral("Nombre 2"), 13.5,
+                          true, {120, 1320, 1455, 495}),
+            Text2);
 
     Command2 = nuevoBoton(this, QStringLiteral("Command2"), QStringLiteral("ACEPTAR"), 13.5, true,
                           {2160, 3240, 2295, 495});
@@ -48,6 +59,10 @@ Form3::Form3(Ventanas& ventanas)
         connect(Command1[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Command1_Click(i); });
     connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
+    // Enter in a name box presses "ACEPTAR", as in a dialog.
+    for (QLineEdit* caja : {Text1[0], Text1[1], Text2})
+        connect(caja, &QLineEdit::returnPressed, Command2, &QPushButton::click);
+    cerrarConEscape();
 }
 
 bool Form3::Form_Load() {

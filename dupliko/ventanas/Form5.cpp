@@ -12,6 +12,7 @@ Form5::Form5(Ventanas& ventanas)
               marcoFijo()),
       WebBrowser1(new PanelDibujo(this)) {
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setAccessibleName(QStringLiteral("Dibujo de presentación"));
     colocar(WebBrowser1, 600, 480, 4575, 2055);
     QLabel* titulo =
         nuevaEtiqueta(this, QStringLiteral("Label1_titulo"), QStringLiteral("Dupliko 1.0"), 24,

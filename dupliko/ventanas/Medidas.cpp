@@ -3,9 +3,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 int aPixeles(double twips) {
@@ -58,9 +61,11 @@ Control* situar(Control* control, const QString& nombre, const QFont& fuente,
 
 } // namespace
 
-QLabel* nuevaEtiqueta(QWidget* padre, const QString& nombre, const QString& texto, double puntos,
-                      bool negrita, const RectTwips& sitio, Qt::Alignment alineacion) {
-    auto* label = situar(new QLabel(texto, padre), nombre, fuenteDiseno(puntos, negrita), sitio);
+EtiquetaAjustada* nuevaEtiqueta(QWidget* padre, const QString& nombre, const QString& texto,
+                                double puntos, bool negrita, const RectTwips& sitio,
+                                Qt::Alignment alineacion) {
+    auto* label =
+        situar(new EtiquetaAjustada(texto, padre), nombre, fuenteDiseno(puntos, negrita), sitio);
     label->setWordWrap(true);
     label->setAlignment(alineacion | Qt::AlignTop);
     return label;
@@ -68,7 +73,11 @@ QLabel* nuevaEtiqueta(QWidget* padre, const QString& nombre, const QString& text
 
 QPushButton* nuevoBoton(QWidget* padre, const QString& nombre, const QString& texto, double puntos,
                         bool negrita, const RectTwips& sitio) {
-    return situar(new QPushButton(texto, padre), nombre, fuenteDiseno(puntos, negrita), sitio);
+    auto* boton =
+        situar(new QPushButton(texto, padre), nombre, fuenteDiseno(puntos, negrita), sitio);
+    // Enter presses the button with the focus, as Space does.
+    boton->setAutoDefault(true);
+    return boton;
 }
 
 QLineEdit* nuevoTexto(QWidget* padre, const QString& nombre, double puntos,
@@ -81,4 +90,75 @@ void colorTexto(QWidget* control, const QColor& color) {
     paleta.setColor(QPalette::WindowText, color);
     paleta.setColor(QPalette::Text, color);
     control->setPalette(paleta);
+}
+
+void pintarMarcaFoco(QPainter& pintor, const QRect& rect) {
+    // Dark blue inside, yellow outside: visible on the grey board and on any picture.
+    constexpr int Grosor = 3;
+    pintor.save();
+    pintor.setBrush(Qt::NoBrush);
+    pintor.setPen(QPen(QColor(255, 220, 0), Grosor, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    pintor.drawRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5));
+    pintor.setPen(QPen(QColor(0, 0, 160), Grosor, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    pintor.drawRect(QRectF(rect).adjusted(4.5, 4.5, -4.5, -4.5));
+    pintor.restore();
+}
+
+void EtiquetaAjustada::fijarLineasMaximas(int lineas) {
+    lineasMaximas_ = lineas;
+    update();
+}
+
+int EtiquetaAjustada::lineasQueCaben() const {
+    // A line is shown when its letters above the baseline fit in the label.
+    const QFontMetrics medidas(font());
+    int lineas = 1;
+    while (lineas * medidas.lineSpacing() + medidas.ascent() <= height())
+        ++lineas;
+    return lineasMaximas_ > 0 ? std::min(lineas, lineasMaximas_) : lineas;
+}
+
+QStringList EtiquetaAjustada::lineasMostradas() const {
+    const QString todo = text();
+    if (todo.isEmpty())
+        return {};
+    QTextLayout disposicion(todo, font());
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    disposicion.setTextOption(opcion);
+    const int caben = lineasQueCaben();
+    QStringList lineas;
+    int resto = -1; // where the text left over begins
+    disposicion.beginLayout();
+    for (QTextLine linea = disposicion.createLine(); linea.isValid();
+         linea = disposicion.createLine()) {
+        linea.setLineWidth(width());
+        if (lineas.size() == caben) {
+            resto = linea.textStart();
+            break;
+        }
+        lineas << todo.mid(linea.textStart(), linea.textLength());
+    }
+    disposicion.endLayout();
+    if (resto >= 0) {
+        const QString ultima = lineas.takeLast() + todo.mid(resto);
+        lineas << QFontMetrics(font()).elidedText(ultima.simplified(), Qt::ElideRight, width());
+    }
+    for (QString& linea : lineas)
+        linea = linea.trimmed();
+    return lineas;
+}
+
+void EtiquetaAjustada::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    pintor.setFont(font());
+    pintor.setPen(palette().color(foregroundRole()));
+    const int paso = QFontMetrics(font()).lineSpacing();
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    int y = 0;
+    for (const QString& linea : lineasMostradas()) {
+        pintor.drawText(QRect(0, y, width(), paso), horizontal | Qt::AlignTop | Qt::TextSingleLine,
+                        linea);
+        y += paso;
+    }
 }

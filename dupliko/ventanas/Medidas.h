@@ -33,25 +33,52 @@ QSizeF pantallaTwips();
 #include "Disposicion.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QString>
 
-class QLabel;
+class QPainter;
 class QPushButton;
 class QLineEdit;
 
 /// Window frame of the fixed-size windows: title, window menu and close box only.
 Qt::WindowFlags marcoFijo();
 
+// A label that keeps its text inside its rectangle: it wraps at word
+// boundaries (a word wider than the label breaks where it must), shows as many
+// lines as fit, at most lineasMaximas when that is set, and ends the last
+// shown line with "…" when text is left over. text() stays the whole caption,
+// and screen readers read the whole caption.
+class EtiquetaAjustada : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    /// At most this many lines (0: as many as fit).
+    void fijarLineasMaximas(int lineas);
+    /// The lines as drawn, the last one shortened with "…" when text is left over.
+    QStringList lineasMostradas() const;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    int lineasQueCaben() const;
+
+    int lineasMaximas_ = 0;
+};
+
 /// A label that wraps at word boundaries and starts at its top.
-QLabel* nuevaEtiqueta(QWidget* padre, const QString& nombre, const QString& texto, double puntos,
-                      bool negrita, const RectTwips& sitio,
-                      Qt::Alignment alineacion = Qt::AlignLeft);
+EtiquetaAjustada* nuevaEtiqueta(QWidget* padre, const QString& nombre, const QString& texto,
+                                double puntos, bool negrita, const RectTwips& sitio,
+                                Qt::Alignment alineacion = Qt::AlignLeft);
 QPushButton* nuevoBoton(QWidget* padre, const QString& nombre, const QString& texto, double puntos,
                         bool negrita, const RectTwips& sitio);
 QLineEdit* nuevoTexto(QWidget* padre, const QString& nombre, double puntos, const RectTwips& sitio);
 
 /// Sets the colour of a control's text.
 void colorTexto(QWidget* control, const QColor& color);
+
+/// Draws the ring of the control with the keyboard focus along the inside of rect.
+void pintarMarcaFoco(QPainter& pintor, const QRect& rect);
 
 /// Blue of the design, RGB (0, 0, 255).
 inline const QColor Azul{0, 0, 255};

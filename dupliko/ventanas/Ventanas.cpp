@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QWindow>
 #include <algorithm>
 
@@ -29,6 +30,19 @@ void Ventana::centrar() {
 void Ventana::closeEvent(QCloseEvent* evento) {
     evento->accept();
     ventanas_.Close(id_);
+}
+
+void Ventana::keyPressEvent(QKeyEvent* evento) {
+    const bool sinModificadores = (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (sinModificadores && evento->key() == Qt::Key_Escape && cierraConEscape_) {
+        close();
+        return;
+    }
+    if (sinModificadores && (evento->key() == Qt::Key_Up || evento->key() == Qt::Key_Down)) {
+        focusNextPrevChild(evento->key() == Qt::Key_Down);
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 bool Ventana::event(QEvent* evento) {

@@ -42,7 +42,11 @@ protected:
     Contexto& contexto() const;
     /// Places the window in the middle of the screen by its outer size.
     void centrar();
+    /// Escape closes the window, as its close box does (the dialogs' way).
+    void cerrarConEscape() { cierraConEscape_ = true; }
     void closeEvent(QCloseEvent* evento) override;
+    /// Up and Down move the focus like Shift+Tab and Tab; Escape as set above.
+    void keyPressEvent(QKeyEvent* evento) override;
     bool event(QEvent* evento) override;
 
 private:
@@ -52,6 +56,7 @@ private:
     IdVentana id_;
     double anchoTwips_;
     double altoTwips_;
+    bool cierraConEscape_ = false;
 };
 
 class Ventanas : public QObject {

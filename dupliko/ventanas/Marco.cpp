@@ -1,0 +1,153 @@
+#include "Marco.h"
+
+#include "Medidas.h"
+#include "PanelDibujo.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// The card as a screen reader sees it: a button, checked while face up, whose
+// press is the card's click. The picture pane inside is not a separate object.
+class CartaAccesible : public QAccessibleWidget {
+public:
+    explicit CartaAccesible(Marco* marco) : QAccessibleWidget(marco, QAccessible::Button) {
+        addControllingSignal(QStringLiteral("pulsado()"));
+    }
+
+    Marco* marco() const { return static_cast<Marco*>(widget()); }
+
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.checkable = true;
+        estado.checked = marco()->bocaArriba();
+        return estado;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& accion) override {
+        if (accion == pressAction())
+            emit marco()->pulsado();
+        else
+            QAccessibleWidget::doAction(accion);
+    }
+};
+
+QAccessibleInterface* fabricaCartas(const QString& clase, QObject* objeto) {
+    if (clase == QLatin1String("Marco") && objeto && objeto->isWidgetType())
+        return new CartaAccesible(static_cast<Marco*>(objeto));
+    return nullptr;
+}
+
+} // namespace
+
+Marco::Marco(int indice, QWidget* padre)
+    : QGroupBox(padre), indice_(indice), panel_(new PanelDibujo(this)) {
+    static const bool instalada = (QAccessible::installFactory(fabricaCartas), true);
+    Q_UNUSED(instalada);
+    setObjectName(QStringLiteral("Frame1_%1").arg(indice));
+    panel_->setObjectName(QStringLiteral("WebBrowser1_%1").arg(indice));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Marco::fijarEstado(const QString& texto, bool bocaArriba, bool emparejada) {
+    const bool cambia = bocaArriba != bocaArriba_;
+    bocaArriba_ = bocaArriba;
+    panel_->setVisible(bocaArriba);
+    setAccessibleDescription(emparejada ? QStringLiteral("Pareja encontrada") : QString());
+    // Sets the name only when it changes, so each change is announced once.
+    if (accessibleName() != texto)
+        setAccessibleName(texto);
+    if (cambia) {
+        QAccessible::State cambios;
+        cambios.checked = true;
+        QAccessibleStateChangeEvent evento(this, cambios);
+        QAccessible::updateAccessibility(&evento);
+    }
+}
+
+void Marco::mousePressEvent(QMouseEvent* evento) {
+    if (evento->button() != Qt::LeftButton) {
+        QGroupBox::mousePressEvent(evento);
+        return;
+    }
+    pulsando_ = true;
+    evento->accept();
+}
+
+void Marco::mouseReleaseEvent(QMouseEvent* evento) {
+    const bool clic = pulsando_ && evento->button() == Qt::LeftButton &&
+                      rect().contains(evento->position().toPoint());
+    pulsando_ = false;
+    if (clic)
+        emit pulsado();
+}
+
+void Marco::keyPressEvent(QKeyEvent* evento) {
+    if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QGroupBox::keyPressEvent(evento);
+        return;
+    }
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        // A held key turns the card once, like one click.
+        if (!evento->isAutoRepeat())
+            emit pulsado();
+        return;
+    case Qt::Key_Left:
+        emit desplazar(Desplazamiento::Izquierda);
+        return;
+    case Qt::Key_Right:
+        emit desplazar(Desplazamiento::Derecha);
+        return;
+    case Qt::Key_Up:
+        emit desplazar(Desplazamiento::Arriba);
+        return;
+    case Qt::Key_Down:
+        emit desplazar(Desplazamiento::Abajo);
+        return;
+    case Qt::Key_Home:
+        emit desplazar(Desplazamiento::Primera);
+        return;
+    case Qt::Key_End:
+        emit desplazar(Desplazamiento::Ultima);
+        return;
+    default:
+        QGroupBox::keyPressEvent(evento);
+    }
+}
+
+void Marco::focusInEvent(QFocusEvent* evento) {
+    QGroupBox::focusInEvent(evento);
+    marcarFoco(true);
+}
+
+void Marco::focusOutEvent(QFocusEvent* evento) {
+    QGroupBox::focusOutEvent(evento);
+    marcarFoco(false);
+}
+
+void Marco::marcarFoco(bool foco) {
+    panel_->fijarResaltado(foco);
+    update();
+}
+
+void Marco::paintEvent(QPaintEvent* evento) {
+    QGroupBox::paintEvent(evento);
+    if (hasFocus()) {
+        QPainter pintor(this);
+        pintarMarcaFoco(pintor, rect());
+    }
+}

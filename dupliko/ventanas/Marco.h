@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Disposicion.h"
+
+#include <QGroupBox>
+
+class PanelDibujo;
+
+// A card of the board: an untitled frame holding the card's picture pane.
+// A left click on the frame, Enter or Space while it has the keyboard focus,
+// and a screen reader's "press" all report the same pulsado(). Arrow keys,
+// Home and End ask the board to move the focus (desplazar()). The card with
+// the focus wears a thick ring, drawn over its picture too when face up.
+// Screen readers see a button named by the card's text ("Carta 5: boca
+// abajo"), checked while the card is face up; changes are announced.
+class Marco : public QGroupBox {
+    Q_OBJECT
+public:
+    Marco(int indice, QWidget* padre);
+
+    int indice() const { return indice_; }
+    PanelDibujo* panel() const { return panel_; }
+    bool bocaArriba() const { return bocaArriba_; }
+    /// Sets what a screen reader says of the card and whether it is face up.
+    void fijarEstado(const QString& texto, bool bocaArriba, bool emparejada);
+
+signals:
+    void pulsado();
+    void desplazar(Desplazamiento desplazamiento);
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    void marcarFoco(bool foco);
+
+    int indice_;
+    PanelDibujo* panel_;
+    bool pulsando_ = false;
+    bool bocaArriba_ = false;
+};
