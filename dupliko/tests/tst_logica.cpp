@@ -4,6 +4,11 @@
 #include "Centrado.h"
 #include "Disposicion.h"
 #include "Module1.h"
+#include "NombresDibujos.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include <QTest>
 
@@ -24,6 +29,9 @@ private slots:
     void textosFinalesConSuEspaciado();
     void aceptarNombres_data();
     void aceptarNombres();
+    void focoEntreCartas_data();
+    void focoEntreCartas();
+    void nombresDeDibujos();
 };
 
 void TstLogica::centrarRedondeaHaciaAbajo_data() {
@@ -231,6 +239,72 @@ void TstLogica::aceptarNombres() {
     QCOMPARE(::aceptarNombres(m, uno, dos1, dos2), aceptado);
     QCOMPARE(m.Nombre1, nombre1);
     QCOMPARE(m.Nombre2, nombre2);
+}
+
+Q_DECLARE_METATYPE(Desplazamiento)
+
+void TstLogica::focoEntreCartas_data() {
+    QTest::addColumn<int>("opcion");
+    QTest::addColumn<int>("desde");
+    QTest::addColumn<Desplazamiento>("tecla");
+    QTest::addColumn<int>("hasta");
+    QTest::newRow("right runs on into the next row") << 0 << 3 << Desplazamiento::Derecha << 4;
+    QTest::newRow("left runs back into the row above") << 2 << 5 << Desplazamiento::Izquierda << 4;
+    QTest::newRow("left stops at the first card") << 0 << 0 << Desplazamiento::Izquierda << 0;
+    QTest::newRow("right stops at the last card") << 3 << 23 << Desplazamiento::Derecha << 23;
+    QTest::newRow("down keeps the column, 6 a row") << 3 << 2 << Desplazamiento::Abajo << 8;
+    QTest::newRow("down stops at the bottom row") << 1 << 9 << Desplazamiento::Abajo << 9;
+    QTest::newRow("up stops at the top row") << 2 << 3 << Desplazamiento::Arriba << 3;
+    QTest::newRow("up, 5 a row") << 2 << 19 << Desplazamiento::Arriba << 14;
+    QTest::newRow("end is the last card in play") << 1 << 0 << Desplazamiento::Ultima << 11;
+    QTest::newRow("home") << 3 << 17 << Desplazamiento::Primera << 0;
+}
+
+void TstLogica::focoEntreCartas() {
+    QFETCH(int, opcion);
+    QFETCH(int, desde);
+    QFETCH(Desplazamiento, tecla);
+    QFETCH(int, hasta);
+    QCOMPARE(cartaVecina(opcion, desde, tecla), hasta);
+}
+
+void TstLogica::nombresDeDibujos() {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("nombres.txt"));
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("1\tperro\r\n"           // Windows line ends
+            "2\t  gato  \n"          // trimmed
+            "x\tmal\n0\tcero\n3\t\n" // not a number, out of range, no name
+            "1\totro perro\n"        // a number again: the first line wins
+            "5 le\xc3\xb3n\n"        // no tab
+            "7\tb\xc3\xbaho\n");
+    f.write("8\t" + QByteArray(500, 'a') + "\n");
+    f.close();
+    const NombresDibujos nombres = cargarNombresDibujos(ruta);
+    QCOMPARE(nombres.value(1), QStringLiteral("perro"));
+    QCOMPARE(nombres.value(2), QStringLiteral("gato"));
+    QCOMPARE(nombres.value(7), QStringLiteral("búho"));
+    QCOMPARE(nombres.value(8).size(), MaxLetrasNombre);
+    QCOMPARE(nombres.size(), 4);
+    QCOMPARE(textoCarta(4, false, nombres, 7), QStringLiteral("Carta 5: boca abajo"));
+    QCOMPARE(textoCarta(4, true, nombres, 7), QStringLiteral("Carta 5: búho"));
+    QCOMPARE(textoCarta(0, true, nombres, 3), QStringLiteral("Carta 1: dibujo 3"));
+
+    // Only names are lost: no file, a folder, a named pipe (which would block a reader).
+    QVERIFY(cargarNombresDibujos(carpeta.filePath(QStringLiteral("falta.txt"))).isEmpty());
+    QVERIFY(cargarNombresDibujos(carpeta.path()).isEmpty());
+    const QString tubo = carpeta.filePath(QStringLiteral("tubo.txt"));
+    QCOMPARE(mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    QVERIFY(cargarNombresDibujos(tubo).isEmpty());
+
+    // Beside the pictures first, then in the program's folder.
+    QTemporaryDir programa;
+    QCOMPARE(rutaNombresDibujos(carpeta.path(), programa.path()), ruta);
+    QVERIFY(QFile::rename(ruta, programa.filePath(QStringLiteral("nombres.txt"))));
+    QCOMPARE(rutaNombresDibujos(carpeta.path(), programa.path()),
+             programa.filePath(QStringLiteral("nombres.txt")));
+    QCOMPARE(rutaNombresDibujos(carpeta.path(), carpeta.path()), QString());
 }
 
 QTEST_APPLESS_MAIN(TstLogica)

@@ -3,16 +3,9 @@
 // two-player games, the end-of-game window, too few pictures, and the real
 // services themselves.
 
-#include "Dibujos.h"
-#include "Falsos.h"
-#include "Form2.h"
-#include "Formularios.h"
+#include "Escenario.h"
 #include "Medidas.h"
-#include "PanelDibujo.h"
-#include "ServiciosReales.h"
-#include "Ventanas.h"
 
-#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -28,97 +21,6 @@ namespace {
 const QColor Rojo(255, 0, 0);
 const QColor Negro(0, 0, 0);
 
-// A program folder with "pensar.gif" and a "graficos" holding 1.gif .. n.gif,
-// the services replaced, and the window layer over them.
-struct Escenario {
-    explicit Escenario(int dibujos = 49, bool esperaReal = false)
-        : contexto{Module1{}, avisos, esperaReal ? static_cast<Espera&>(real) : espera,
-                   azar,      salida, programa.path()},
-          ventanas(contexto, crearFormulario) {
-        crearDibujos(programa.filePath(QStringLiteral("graficos")), 1, dibujos);
-        crearDibujo(programa.filePath(QStringLiteral("pensar.gif")));
-    }
-    Ventana* abierta(IdVentana id) const { return ventanas.abierta(id); }
-    Form2* tablero() const { return qobject_cast<Form2*>(abierta(IdVentana::Form2)); }
-
-    QTemporaryDir programa;
-    AvisosFalsos avisos;
-    EsperaFalsa espera;
-    EsperaReal real;
-    AzarFijo azar;
-    SalidaFalsa salida;
-    Contexto contexto;
-    Ventanas ventanas;
-};
-
-template <typename Control> Control* hijo(QWidget* ventana, const QString& nombre) {
-    return ventana ? ventana->findChild<Control*>(nombre) : nullptr;
-}
-
-bool pulsar(QWidget* ventana, const QString& boton) {
-    auto* b = hijo<QAbstractButton>(ventana, boton);
-    if (b == nullptr || !b->isVisible())
-        return false;
-    QTest::mouseClick(b, Qt::LeftButton);
-    return true;
-}
-
-QString texto(QWidget* ventana, const QString& nombre) {
-    if (auto* label = hijo<QLabel>(ventana, nombre))
-        return label->text();
-    auto* caja = hijo<QLineEdit>(ventana, nombre);
-    return caja ? caja->text() : QStringLiteral("<no control>");
-}
-
-QColor colorDe(QWidget* ventana, const QString& nombre) {
-    auto* label = hijo<QLabel>(ventana, nombre);
-    return label ? label->palette().color(QPalette::WindowText) : QColor();
-}
-
-void borrarPendientes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// From the splash window to a dealt board; one name means the one-player panel.
-bool llegarAlTablero(Escenario& e, const QStringList& nombres, int opcion) {
-    e.ventanas.Show(IdVentana::Form5);
-    if (!pulsar(e.abierta(IdVentana::Form5), QStringLiteral("Command1")))
-        return false;
-    Ventana* form3 = e.abierta(IdVentana::Form3);
-    const bool dos = nombres.size() == 2;
-    if (!pulsar(form3, dos ? QStringLiteral("Command1_1") : QStringLiteral("Command1_0")))
-        return false;
-    QTest::keyClicks(
-        hijo<QLineEdit>(form3, dos ? QStringLiteral("Text1_1") : QStringLiteral("Text1_0")),
-        nombres.value(0));
-    if (dos)
-        QTest::keyClicks(hijo<QLineEdit>(form3, QStringLiteral("Text2")), nombres.value(1));
-    if (!pulsar(form3, QStringLiteral("Command2")))
-        return false;
-    if (!pulsar(e.abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(opcion)))
-        return false;
-    return e.tablero() != nullptr && e.tablero()->isVisible();
-}
-
-void voltear(Form2* tablero, int carta) {
-    QTest::mouseClick(hijo<Marco>(tablero, QStringLiteral("Frame1_%1").arg(carta)), Qt::LeftButton,
-                      Qt::NoModifier, QPoint(2, 2));
-}
-
-bool caraArriba(Form2* tablero, int carta) {
-    return hijo<PanelDibujo>(tablero, QStringLiteral("WebBrowser1_%1").arg(carta))->isVisible();
-}
-
-int carta(Form2* tablero, int pareja, int columna) {
-    return tablero->tablero()
-        .parejas()[static_cast<std::size_t>(pareja)][static_cast<std::size_t>(columna)];
-}
-
-void encontrar(Form2* tablero, int pareja) {
-    voltear(tablero, carta(tablero, pareja, 0));
-    voltear(tablero, carta(tablero, pareja, 1));
-}
-
 // What the end-of-game window showed; read while it is open and modal.
 struct VistaFinal {
     bool abierta = false;
@@ -131,10 +33,7 @@ struct VistaFinal {
 
 // Arranges for the modal end-of-game window to be read and left by a button.
 void alAcabar(Escenario& e, VistaFinal& vista, const QString& boton) {
-    QTimer::singleShot(0, [&e, &vista, boton] {
-        Ventana* form4 = e.abierta(IdVentana::Form4);
-        if (form4 == nullptr)
-            return;
+    alAbrirseElFinal(e, [&e, &vista, boton](Ventana* form4) {
         vista.abierta = form4->isVisible();
         vista.modal = QApplication::activeModalWidget() == form4;
         vista.linea1 = texto(form4, QStringLiteral("Label1"));

@@ -34,6 +34,8 @@ bool Form4::Form_Load() {
     const LineasFinales lineas = textosFinJuego(contexto().modulo, puntos1, puntos2);
     Label1->setText(lineas.linea1);
     Label2->setText(lineas.linea2);
+    // Empty in a one-player game: nothing to show or to read.
+    Label2->setVisible(!lineas.linea2.isEmpty());
     return true;
 }
 

@@ -63,8 +63,11 @@ void Marco::fijarEstado(const QString& texto, bool bocaArriba, bool emparejada) 
     const bool cambia = bocaArriba != bocaArriba_;
     bocaArriba_ = bocaArriba;
     panel_->setVisible(bocaArriba);
-    setAccessibleDescription(emparejada ? QStringLiteral("Pareja encontrada") : QString());
-    // Sets the name only when it changes, so each change is announced once.
+    // Qt announces a new name or description; each is set only when it changes,
+    // so a screen reader hears each change once.
+    const QString descripcion = emparejada ? QStringLiteral("Pareja encontrada") : QString();
+    if (accessibleDescription() != descripcion)
+        setAccessibleDescription(descripcion);
     if (accessibleName() != texto)
         setAccessibleName(texto);
     if (cambia) {
@@ -73,6 +76,21 @@ void Marco::fijarEstado(const QString& texto, bool bocaArriba, bool emparejada) 
         QAccessibleStateChangeEvent evento(this, cambios);
         QAccessible::updateAccessibility(&evento);
     }
+}
+
+bool Marco::event(QEvent* evento) {
+    // A group box takes Space for its check box before keyPressEvent sees it;
+    // the card keeps its keys to itself.
+    if (evento->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(evento));
+        return true;
+    }
+    if (evento->type() == QEvent::KeyRelease) {
+        const int k = static_cast<QKeyEvent*>(evento)->key();
+        if (k == Qt::Key_Space || k == Qt::Key_Select)
+            return true;
+    }
+    return QGroupBox::event(evento);
 }
 
 void Marco::mousePressEvent(QMouseEvent* evento) {

@@ -29,6 +29,7 @@ signals:
     void desplazar(Desplazamiento desplazamiento);
 
 protected:
+    bool event(QEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;

@@ -1,0 +1,139 @@
+#pragma once
+
+// The windows of the pairs game over a temporary program folder, with the
+// services replaced, and small helpers that drive them as a player would.
+
+#include "Dibujos.h"
+#include "Falsos.h"
+#include "Form2.h"
+#include "Formularios.h"
+#include "PanelDibujo.h"
+#include "ServiciosReales.h"
+#include "Ventanas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// A program folder with "pensar.gif" and a "graficos" holding 1.gif .. n.gif
+// (nothing at all when n < 0), and the window layer over it. plantilla names
+// the program folder (QTemporaryDir's pattern) when its path matters.
+struct Escenario {
+    explicit Escenario(int dibujos = 49, bool esperaReal = false,
+                       const QString& plantilla = QString())
+        : programa(plantilla.isEmpty() ? QTemporaryDir() : QTemporaryDir(plantilla)),
+          contexto{Module1{}, avisos, esperaReal ? static_cast<Espera&>(real) : espera,
+                   azar,      salida, programa.path()},
+          ventanas(contexto, crearFormulario) {
+        if (dibujos < 0)
+            return;
+        crearDibujos(programa.filePath(QStringLiteral("graficos")), 1, dibujos);
+        crearDibujo(programa.filePath(QStringLiteral("pensar.gif")));
+    }
+    Ventana* abierta(IdVentana id) const { return ventanas.abierta(id); }
+    Form2* tablero() const { return qobject_cast<Form2*>(abierta(IdVentana::Form2)); }
+
+    QTemporaryDir programa;
+    AvisosFalsos avisos;
+    EsperaFalsa espera;
+    EsperaReal real;
+    AzarFijo azar;
+    SalidaFalsa salida;
+    Contexto contexto;
+    Ventanas ventanas;
+};
+
+template <typename Control> Control* hijo(QWidget* ventana, const QString& nombre) {
+    return ventana ? ventana->findChild<Control*>(nombre) : nullptr;
+}
+
+inline bool pulsar(QWidget* ventana, const QString& boton) {
+    auto* b = hijo<QAbstractButton>(ventana, boton);
+    if (b == nullptr || !b->isVisible())
+        return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+}
+
+inline QString texto(QWidget* ventana, const QString& nombre) {
+    if (auto* label = hijo<QLabel>(ventana, nombre))
+        return label->text();
+    auto* caja = hijo<QLineEdit>(ventana, nombre);
+    return caja ? caja->text() : QStringLiteral("<no control>");
+}
+
+inline QColor colorDe(QWidget* ventana, const QString& nombre) {
+    auto* label = hijo<QLabel>(ventana, nombre);
+    return label ? label->palette().color(QPalette::WindowText) : QColor();
+}
+
+inline void borrarPendientes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// From the splash window to a dealt board by mouse; one name means the
+// one-player panel.
+inline bool llegarAlTablero(Escenario& e, const QStringList& nombres, int opcion) {
+    e.ventanas.Show(IdVentana::Form5);
+    if (!pulsar(e.abierta(IdVentana::Form5), QStringLiteral("Command1")))
+        return false;
+    Ventana* form3 = e.abierta(IdVentana::Form3);
+    const bool dos = nombres.size() == 2;
+    if (!pulsar(form3, dos ? QStringLiteral("Command1_1") : QStringLiteral("Command1_0")))
+        return false;
+    QTest::keyClicks(
+        hijo<QLineEdit>(form3, dos ? QStringLiteral("Text1_1") : QStringLiteral("Text1_0")),
+        nombres.value(0));
+    if (dos)
+        QTest::keyClicks(hijo<QLineEdit>(form3, QStringLiteral("Text2")), nombres.value(1));
+    if (!pulsar(form3, QStringLiteral("Command2")))
+        return false;
+    if (!pulsar(e.abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(opcion)))
+        return false;
+    return e.tablero() != nullptr && e.tablero()->isVisible();
+}
+
+inline Marco* marco(Form2* tablero, int carta) {
+    return hijo<Marco>(tablero, QStringLiteral("Frame1_%1").arg(carta));
+}
+
+inline PanelDibujo* panel(Form2* tablero, int carta) {
+    return hijo<PanelDibujo>(tablero, QStringLiteral("WebBrowser1_%1").arg(carta));
+}
+
+inline void voltear(Form2* tablero, int carta) {
+    QTest::mouseClick(marco(tablero, carta), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+}
+
+inline bool caraArriba(Form2* tablero, int carta) {
+    return panel(tablero, carta)->isVisible();
+}
+
+inline int carta(Form2* tablero, int pareja, int columna) {
+    return tablero->tablero()
+        .parejas()[static_cast<std::size_t>(pareja)][static_cast<std::size_t>(columna)];
+}
+
+inline void encontrar(Form2* tablero, int pareja) {
+    voltear(tablero, carta(tablero, pareja, 0));
+    voltear(tablero, carta(tablero, pareja, 1));
+}
+
+// Runs accion once the modal end-of-game window is open (from inside the
+// click that opened it); accion must leave it by one of its buttons.
+template <typename Accion> void alAbrirseElFinal(Escenario& e, Accion accion) {
+    auto* vigia = new QTimer(&e.ventanas);
+    QObject::connect(vigia, &QTimer::timeout, [&e, accion, vigia] {
+        Ventana* form4 = e.abierta(IdVentana::Form4);
+        if (form4 == nullptr)
+            return;
+        vigia->stop();
+        vigia->deleteLater();
+        accion(form4);
+    });
+    vigia->start(5);
+}
