@@ -1,0 +1,127 @@
+// The board on a screen with a device pixel ratio of 2 (the offscreen
+// platform given a screen configuration): the cards and labels sit where the
+// layout in twips puts them, in logical pixels, and the panes draw their
+// pictures at device pixels, so a picture with one-pixel detail keeps it.
+// With DUPLIKO_CAPTURA set to a folder, the board is also saved there as a PNG.
+
+#include "Escenario.h"
+#include "Medidas.h"
+
+#include <QScreen>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// A picture of alternating one-pixel black and white columns.
+QImage rayas(const QSize& tamano) {
+    QImage imagen(tamano, QImage::Format_RGB32);
+    for (int y = 0; y < tamano.height(); ++y)
+        for (int x = 0; x < tamano.width(); ++x)
+            imagen.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    return imagen;
+}
+
+} // namespace
+
+class TstAltaDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void pantallaConRazonDos();
+    void tableroEnSuSitio();
+    void panelDibujaEnPixelesDelDispositivo();
+};
+
+void TstAltaDpi::pantallaConRazonDos() {
+    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+}
+
+void TstAltaDpi::tableroEnSuSitio() {
+    QTemporaryDir trabajo;
+    const QString anterior = QDir::currentPath();
+    QDir::setCurrent(trabajo.path());
+    // The delivered card pictures and their names.
+    Escenario e(-1);
+    const QDir entregados(QStringLiteral(DUPLIKO_DIBUJOS));
+    const QDir graficos(e.programa.filePath(QStringLiteral("graficos")));
+    QVERIFY(QDir().mkpath(graficos.path()));
+    for (int n = 1; n <= 49; ++n) {
+        const QString nombre = QStringLiteral("%1.gif").arg(n);
+        QVERIFY(QFile::copy(entregados.filePath(QStringLiteral("cartas/") + nombre),
+                            graficos.filePath(nombre)));
+    }
+    QVERIFY(QFile::copy(entregados.filePath(QStringLiteral("nombres.txt")),
+                        graficos.filePath(QStringLiteral("nombres.txt"))));
+    QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana"), QStringLiteral("Luis")}, 3));
+    Form2* t = e.tablero();
+    QCOMPARE(t->devicePixelRatio(), 2);
+    QCOMPARE(t->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    const QSizeF pantalla = pantallaTwips();
+    QCOMPARE(pantalla, QSizeF(QGuiApplication::primaryScreen()->geometry().size()) * 15.0);
+    const std::vector<RectTwips> marcos = ColocarCartas(3, pantalla.width(), pantalla.height());
+    for (int i = 0; i < MaxCartas; ++i) {
+        const RectTwips& m = marcos[static_cast<std::size_t>(i)];
+        QCOMPARE(marco(t, i)->geometry(), rectTwips(m.left, m.top, m.width, m.height));
+        const RectTwips p = panelDeMarco(m);
+        QCOMPARE(panel(t, i)->geometry(), rectTwips(p.left, p.top, p.width, p.height));
+    }
+    QCOMPARE(hijo<QLabel>(t, QStringLiteral("Label1_1"))->pos(),
+             QPoint(aPixeles(std::floor(pantalla.width() / 3 * 2)), aPixeles(-25)));
+    for (int c = 0; c < MaxCartas; ++c)
+        QVERIFY(panel(t, c)->tieneDibujo());
+    encontrar(t, 0);
+    encontrar(t, 1);
+    voltear(t, carta(t, 2, 0));
+    // The frame of a card is drawn at device pixels too.
+    QCOMPARE(marco(t, 0)->grab().size(), marco(t, 0)->size() * 2);
+
+    const QByteArray captura = qgetenv("DUPLIKO_CAPTURA");
+    if (!captura.isEmpty()) {
+        const QString ruta =
+            QDir(QString::fromLocal8Bit(captura)).filePath(QStringLiteral("dupliko-dpr2.png"));
+        QVERIFY(t->grab().save(ruta));
+        qInfo("board at device pixel ratio 2 saved to %s", qPrintable(ruta));
+    }
+    QDir::setCurrent(anterior);
+}
+
+void TstAltaDpi::panelDibujaEnPixelesDelDispositivo() {
+    QTemporaryDir carpeta;
+    const QSize logico(60, 40);
+    const QString ruta = carpeta.filePath(QStringLiteral("1.gif"));
+    QVERIFY(rayas(logico * 2).save(ruta, "PNG"));
+    QWidget ventana;
+    ventana.resize(100, 100);
+    auto* panelDibujo = new PanelDibujo(&ventana);
+    panelDibujo->setGeometry(QRect(QPoint(10, 10), logico));
+    panelDibujo->navegar(ruta);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    const QImage imagen = panelDibujo->grab().toImage();
+    QCOMPARE(imagen.size(), logico * 2);
+    // Each device pixel keeps its own column: black, white, black, ...
+    for (int x = 0; x < imagen.width(); ++x) {
+        const int gris = qGray(imagen.pixel(x, imagen.height() / 2));
+        QVERIFY2(x % 2 ? gris > 230 : gris < 25,
+                 qPrintable(QStringLiteral("column %1: %2").arg(x).arg(gris)));
+    }
+}
+
+int main(int argc, char* argv[]) {
+    // One screen of 1280 x 800 logical pixels at a device pixel ratio of 2.
+    QTemporaryDir config;
+    const QString json = config.filePath(QStringLiteral("pantalla.json"));
+    QFile f(json);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(R"({"screens":[{"name":"alta","x":0,"y":0,"width":1280,"height":800,)"
+                R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":2}]})") <= 0)
+        return 2;
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + json).toLocal8Bit());
+    QApplication app(argc, argv);
+    TstAltaDpi prueba;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&prueba, argc, argv);
+}
+
+#include "tst_altadpi.moc"
