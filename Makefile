@@ -3,7 +3,9 @@
 #   make run GAME=dupliko    build and start Dupliko
 #   make test                build and run every test headless
 #   make test-sanitize       the same tests under address/undefined sanitizers
-#   make bench               build and run the benchmarks
+#   make bench               build and run the benchmarks, then the start-up benchmark
+#   make package             build the Debian package build/$(PRESET)/vendrilo-dupliko_*.deb
+#   make screenshots         retake the screenshots in docs/capturas
 #   make fuzz                fuzz the sowing rules for FUZZ_SECONDS (clang, libFuzzer)
 
 GAME   ?= vendrilo
@@ -22,7 +24,7 @@ endif
 FUZZ_SECONDS ?= 60
 FUZZ_SEED    ?= 1
 
-.PHONY: all deps build run test test-sanitize bench fuzz clean
+.PHONY: all deps build run test test-sanitize bench package screenshots fuzz clean
 
 all: build
 
@@ -47,6 +49,13 @@ test-sanitize: deps build/asan/build.ninja
 
 bench: build
 	scripts/run-benchmarks build/$(PRESET)
+	scripts/bench-arranque build/$(PRESET)
+
+package: build
+	cmake --build --preset $(PRESET) --target package
+
+screenshots: build
+	scripts/screenshots build/$(PRESET)
 
 fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -7,7 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow ventana;
-    ventana.setWindowTitle(QStringLiteral("Arranque mínimo"));
+    ventana.setWindowTitle(QStringLiteral("Arranque minimo"));
     ventana.setCentralWidget(new QLabel(QStringLiteral("Hola"), &ventana));
     ventana.resize(320, 120);
     ventana.show();
