@@ -1,5 +1,9 @@
 #include "UControlesTolvara.h"
 
+#include "UAccesibleTolvara.h"
+#include "Utextostolvara.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +15,10 @@ namespace {
 constexpr int Paso = TRejilla::Lado + TRejilla::Linea;
 
 const QColor ColorLineas(0xC0, 0xC0, 0xC0);
-const QColor ColorMarcaActual(0xFF, 0xFF, 0xC0);
+const QColor ColorMarcaActual(0xFF, 0xFF, 0x00);
+// The frame of the current cell: this wide, this far inside the cell's edge.
+constexpr int AnchoMarca = 3;
+constexpr int MargenMarca = 1;
 
 // The cell index along one axis for a coordinate inside the frame.
 int Indice(int coordenada, int cuantas) {
@@ -21,6 +28,7 @@ int Indice(int coordenada, int cuantas) {
 } // namespace
 
 TRejilla::TRejilla(QWidget* padre) : QWidget(padre) {
+    InstalarAccesibilidad();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(sizeHint());
@@ -35,8 +43,25 @@ QString TRejilla::Cells(int col, int fila) const {
 }
 
 void TRejilla::PonerCelda(int col, int fila, const QString& texto) {
-    celdas_[fila * Columnas + col] = texto;
+    QString& celda = celdas_[fila * Columnas + col];
     update(RectCelda(col, fila));
+    if (celda == texto)
+        return;
+    celda = texto;
+    const int indice = TAccesibleRejilla::Indice(col, fila);
+    QAccessibleEvent nombre(this, QAccessible::NameChanged);
+    nombre.setChild(indice);
+    QAccessible::updateAccessibility(&nombre);
+    QAccessibleValueChangeEvent valor(this, texto);
+    valor.setChild(indice);
+    QAccessible::updateAccessibility(&valor);
+}
+
+QString TRejilla::NombreCelda(int col, int fila) const {
+    bool esNumero = false;
+    const int semillas = Cells(col, fila).toInt(&esNumero);
+    return QString::fromStdString(
+        Textos::NombreCasilla(col, fila, esNumero ? std::optional<int>(semillas) : std::nullopt));
 }
 
 QRect TRejilla::RectCelda(int col, int fila) const {
@@ -52,7 +77,25 @@ bool TRejilla::MoverActual(int col, int fila) {
     col_ = col;
     fila_ = fila;
     update(RectCelda(col_, fila_));
+    if (hasFocus())
+        AvisarFoco();
     return true;
+}
+
+void TRejilla::AvisarFoco() {
+    QAccessibleEvent foco(this, QAccessible::Focus);
+    foco.setChild(TAccesibleRejilla::Indice(col_, fila_));
+    QAccessible::updateAccessibility(&foco);
+}
+
+void TRejilla::focusInEvent(QFocusEvent* evento) {
+    QWidget::focusInEvent(evento);
+    AvisarFoco();
+}
+
+void TRejilla::focusOutEvent(QFocusEvent* evento) {
+    QWidget::focusOutEvent(evento);
+    update(RectCelda(col_, fila_));
 }
 
 void TRejilla::mousePressEvent(QMouseEvent* evento) {
@@ -99,6 +142,13 @@ void TRejilla::keyPressEvent(QKeyEvent* evento) {
     case Qt::Key_End:
         col = Columnas - 1;
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        if (!evento->isAutoRepeat())
+            emit Click();
+        return;
     default:
         QWidget::keyPressEvent(evento);
         return;
@@ -136,14 +186,31 @@ void TRejilla::paintEvent(QPaintEvent*) {
         }
     }
     if (hasFocus()) {
-        pintor.setPen(QPen(ColorMarcaActual, 1, Qt::DotLine));
-        pintor.drawRect(RectCelda(col_, fila_).adjusted(2, 2, -3, -3));
+        // A square pen inside the cell: its outer edge MargenMarca pixels in.
+        const qreal medio = AnchoMarca / 2.0;
+        const qreal dentro = MargenMarca + medio;
+        pintor.setPen(
+            QPen(ColorMarcaActual, AnchoMarca, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        pintor.setBrush(Qt::NoBrush);
+        pintor.drawRect(QRectF(RectCelda(col_, fila_)).adjusted(dentro, dentro, -dentro, -dentro));
     }
 }
 
 TImagen::TImagen(QWidget* padre) : QLabel(padre) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setScaledContents(false);
+}
+
+void TImagen::PonerImagenes(const QPixmap& normal, const QPixmap& doble) {
+    setPixmap(normal);
+    doble_ = doble;
+    doble_.setDevicePixelRatio(2.0);
+}
+
+void TImagen::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    const bool denso = devicePixelRatioF() > 1.0 && !doble_.isNull();
+    pintor.drawPixmap(0, 0, denso ? doble_ : pixmap());
 }
 
 void TImagen::mouseDoubleClickEvent(QMouseEvent* evento) {
@@ -162,4 +229,45 @@ void TRectangulo::paintEvent(QPaintEvent*) {
     pintor.setPen(QPen(color_, grosor_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     pintor.setBrush(Qt::NoBrush);
     pintor.drawRect(QRectF(rect()).adjusted(medio, medio, -medio, -medio));
+}
+
+TEstiloMenu::TEstiloMenu(QObject* padre) {
+    setParent(padre);
+}
+
+void TEstiloMenu::drawItemText(QPainter* pintor, const QRect& caja, int alineacion,
+                               const QPalette& paleta, bool activo, const QString& texto,
+                               QPalette::ColorRole papel) const {
+    const qsizetype marca = texto.indexOf(QLatin1Char('&'));
+    const bool conTecla =
+        marca >= 0 && marca + 1 < texto.size() && texto[marca + 1] != QLatin1Char('&') &&
+        !(alineacion & Qt::TextHideMnemonic) && texto.count(QLatin1Char('&')) == 1;
+    if (!conTecla) {
+        QProxyStyle::drawItemText(pintor, caja, alineacion, paleta, activo, texto, papel);
+        return;
+    }
+    QProxyStyle::drawItemText(pintor, caja, alineacion | Qt::TextHideMnemonic, paleta, activo,
+                              texto, papel);
+    // Where the letter sits: the text is laid out as the base style lays it.
+    const QFontMetrics medidas(pintor->font());
+    QString visible = texto;
+    visible.remove(marca, 1);
+    const QRect texto_caja =
+        medidas.boundingRect(caja, alineacion & ~Qt::TextShowMnemonic, visible);
+    const QChar letra = visible[marca];
+    const int x = texto_caja.left() + medidas.horizontalAdvance(visible.left(marca));
+    const int base = texto_caja.top() + medidas.ascent();
+    // Only as wide as the letter's ink, so that it meets no neighbour's tail.
+    const QRect tinta = medidas.boundingRect(letra);
+    const int grosor = std::max(1, medidas.lineWidth());
+    // Where the platform puts it, but always with a clear row between the
+    // letter's ink and the line.
+    const int y = base + std::max(medidas.underlinePos(), tinta.bottom() + 2);
+    // The colour the text was drawn in: the role's, or else the pen's.
+    const QColor color = papel == QPalette::NoRole ? pintor->pen().color() : paleta.color(papel);
+    pintor->save();
+    pintor->setPen(Qt::NoPen);
+    pintor->setBrush(color);
+    pintor->drawRect(QRect(x + tinta.left(), y, tinta.width(), grosor));
+    pintor->restore();
 }

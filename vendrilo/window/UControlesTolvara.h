@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QString>
 #include <QWidget>
 
@@ -12,8 +14,14 @@
 // It holds one text per cell and a current cell, (0, 0) at first. Pressing
 // the left mouse button on a cell makes it current and the release reports
 // `Click` once; an arrow, Home, End, Page Up or Page Down key that moves the
-// current cell reports `Click` too. A point on a line belongs to the cell
-// before it. The current cell is framed while the grid has the focus.
+// current cell reports `Click` too, and Enter or Space reports it for the
+// current cell as it is (held keys do not repeat it). A point on a line
+// belongs to the cell before it. While the grid has the focus the current
+// cell carries a wide frame along its edge, clear of the number.
+//
+// For screen readers the grid is a table of twelve cells, each named by its
+// owner, its column and its seeds; writing a cell and moving the current
+// cell are reported to them.
 class TRejilla : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +42,8 @@ public:
     int Row() const { return fila_; }
     /// The cell's area in the grid's own coordinates.
     QRect RectCelda(int col, int fila) const;
+    /// What a screen reader says of the cell.
+    QString NombreCelda(int col, int fila) const;
 
     QSize sizeHint() const override;
 
@@ -47,10 +57,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
 private:
     bool MoverActual(int col, int fila);
     void PintarMarco(class QPainter& pintor) const;
+    void AvisarFoco();
 
     std::array<QString, Columnas * Filas> celdas_;
     int col_ = 0;
@@ -59,17 +72,26 @@ private:
 };
 
 // The background picture: shown at its own size from its top-left corner,
-// reporting a double click.
+// reporting a double click. On a screen with more than one device pixel per
+// pixel it draws its double-size picture, so the wood stays sharp.
 class TImagen : public QLabel {
     Q_OBJECT
 public:
     explicit TImagen(QWidget* padre);
 
+    /// The picture, and the same picture drawn with twice as many pixels
+    /// each way for dense screens.
+    void PonerImagenes(const QPixmap& normal, const QPixmap& doble);
+
 signals:
     void DobleClic();
 
 protected:
+    void paintEvent(QPaintEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
+
+private:
+    QPixmap doble_;
 };
 
 // A rectangle outline drawn with a pen inside the control's bounds; it lets
@@ -84,4 +106,18 @@ protected:
 private:
     QColor color_;
     int grosor_;
+};
+
+// Draws the access key of a menu caption underlined below the letter's ink.
+// Some fonts give letters such as "J" a tail that reaches the spot where the
+// platform draws that line, so under a narrow letter it melts into the tail
+// and the key no longer shows ("&Juego" looked unmarked beside "&Ayuda").
+class TEstiloMenu : public QProxyStyle {
+public:
+    /// Wraps the application's style; `padre` owns it.
+    explicit TEstiloMenu(QObject* padre);
+
+    void drawItemText(QPainter* pintor, const QRect& caja, int alineacion, const QPalette& paleta,
+                      bool activo, const QString& texto,
+                      QPalette::ColorRole papel = QPalette::NoRole) const override;
 };

@@ -4,6 +4,7 @@
 #include "Uarboltolvara.h"
 #include "Utextostolvara.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -19,6 +20,8 @@
 static void IniciarRecursos() {
     Q_INIT_RESOURCE(vendrilo);
 }
+
+using Textos::TEstadoTurno;
 
 namespace {
 
@@ -163,9 +166,12 @@ void TFormTolvara::CrearControles() {
     PonerFondo(cliente, Color::VerdeAzulado);
     setCentralWidget(cliente);
 
+    cliente->setAccessibleName(QStringLiteral("Tablero de juego"));
     Image1 = new TImagen(cliente);
     Image1->setGeometry(0, 0, 433, 217);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/vendrilo/fondo.jpg")));
+    Image1->PonerImagenes(QPixmap(QStringLiteral(":/vendrilo/fondo.jpg")),
+                          QPixmap(QStringLiteral(":/vendrilo/fondo@2x.jpg")));
+    Image1->setAccessibleName(QStringLiteral("Imagen de fondo"));
     connect(Image1, &TImagen::DobleClic, this, &TFormTolvara::Image1DblClick);
 
     const QFont comic = FuenteComic();
@@ -184,7 +190,9 @@ void TFormTolvara::CrearControles() {
     Label3->adjustSize();
     PonerFondo(Label3, Color::Oliva);
     LTurno = NuevaEtiqueta(cliente, {32, 64, 41, 41}, "", comic);
-    PonerFondo(LTurno, Color::Blanco);
+    PintarTurno(TEstadoTurno::SinPartida);
+    LPuntosMaq->setAccessibleName(QString::fromStdString(Textos::NombrePuntos(0, std::nullopt)));
+    LPuntosUsu->setAccessibleName(QString::fromStdString(Textos::NombrePuntos(1, std::nullopt)));
 
     Shape1 = new TRectangulo(cliente, Color::Oliva, 3);
     Shape1->setGeometry(32, 64, 41, 41);
@@ -192,6 +200,9 @@ void TFormTolvara::CrearControles() {
     Shape2->setGeometry(133, 5, 175, 33);
     Shape3 = new TRectangulo(cliente, Color::Oliva, 3);
     Shape3->setGeometry(133, 141, 175, 33);
+    Shape1->setAccessibleName(QStringLiteral("Marco del turno"));
+    Shape2->setAccessibleName(QString::fromUtf8("Marco de los puntos de la máquina"));
+    Shape3->setAccessibleName(QStringLiteral("Marco de los puntos del usuario"));
 
     SGTablero = new TRejilla(cliente);
     SGTablero->move(112, 48);
@@ -203,11 +214,17 @@ void TFormTolvara::CrearControles() {
     }
     SGTablero->setPalette(paleta);
     SGTablero->setEnabled(false);
+    SGTablero->setAccessibleName(QStringLiteral("Casillas"));
+    SGTablero->setAccessibleDescription(QString::fromUtf8(
+        "Arriba las casillas de la máquina, abajo las del usuario. Las flechas mueven la "
+        "casilla actual y la juegan; Intro o Espacio juegan la casilla actual."));
     connect(SGTablero, &TRejilla::Click, this, &TFormTolvara::SGTableroClick);
 }
 
 void TFormTolvara::CrearMenu() {
     MainMenu1 = menuBar();
+    MainMenu1->setAccessibleName(QString::fromUtf8("Menú"));
+    MainMenu1->setStyle(new TEstiloMenu(MainMenu1));
     BJuego = MainMenu1->addMenu(QStringLiteral("&Juego"));
 
     BNuevo = BJuego->addMenu(QStringLiteral("&Nuevo"));
@@ -264,9 +281,15 @@ void TFormTolvara::MostrarTablero(int col, int fila) {
         if (BSi->isChecked())
             entorno_->Esperar(this);
     }
-    PintarTurno(Tablero->DameTurno() != 0 ? Color::Verde : Color::Azul);
-    LPuntosMaq->setText(QStringLiteral("  ") + QString::number(Tablero->Puntos(0)));
-    LPuntosUsu->setText(QStringLiteral("  ") + QString::number(Tablero->Puntos(1)));
+    PintarTurno(Tablero->DameTurno() != 0 ? TEstadoTurno::Usuario : TEstadoTurno::Maquina);
+    PonerPuntos(LPuntosMaq, 0);
+    PonerPuntos(LPuntosUsu, 1);
+}
+
+void TFormTolvara::PonerPuntos(QLabel* etiqueta, std::uint8_t lado) {
+    const int puntos = Tablero->Puntos(lado);
+    etiqueta->setText(QStringLiteral("  ") + QString::number(puntos));
+    etiqueta->setAccessibleName(QString::fromStdString(Textos::NombrePuntos(lado, puntos)));
 }
 
 void TFormTolvara::NuevaPartida(std::uint8_t primero) {
@@ -302,9 +325,9 @@ void TFormTolvara::JuegaMaquina() {
 
 void TFormTolvara::FinDeJuego(int col, int fila) {
     ActivarRejilla(false);
-    PintarTurno(Color::Rojo);
+    PintarTurno(TEstadoTurno::Terminada);
     MostrarTablero(col, fila);
-    PintarTurno(Color::Rojo);
+    PintarTurno(TEstadoTurno::Terminada);
     Aviso(Tablero->Puntos(1) >= Tablero->Puntos(0) ? Textos::Enhorabuena : Textos::OtraVez);
 }
 
@@ -442,10 +465,11 @@ void TFormTolvara::ActivarRejilla(bool activa) {
         SGTablero->setFocus();
 }
 
-void TFormTolvara::PintarTurno(const QColor& color) {
-    QPalette paleta = LTurno->palette();
-    paleta.setColor(QPalette::Window, color);
-    LTurno->setPalette(paleta);
+void TFormTolvara::PintarTurno(TEstadoTurno estado) {
+    static const QColor colores[] = {Color::Blanco, Color::Verde, Color::Azul, Color::Rojo};
+    PonerFondo(LTurno, colores[static_cast<int>(estado)]);
+    // Setting the same name again tells screen readers nothing new.
+    LTurno->setAccessibleName(QString::fromStdString(Textos::NombreTurno(estado)));
 }
 
 void TFormTolvara::Aviso(const char* texto) {

@@ -3,6 +3,7 @@
 #include "UEntornoTolvara.h"
 #include "Urecorridotolvara.h"
 #include "Utablerotolvara.h"
+#include "Utextostolvara.h"
 
 #include <QMainWindow>
 
@@ -119,7 +120,8 @@ private:
     void PonerNivel(std::uint8_t nivel);
     void ActivarMenus(bool activos);
     void ActivarRejilla(bool activa);
-    void PintarTurno(const QColor& color);
+    void PintarTurno(Textos::TEstadoTurno estado);
+    void PonerPuntos(QLabel* etiqueta, std::uint8_t lado);
     void Aviso(const char* texto);
     void Aviso(const QString& texto);
 

@@ -38,4 +38,40 @@ std::string Ayuda() {
     return texto;
 }
 
+namespace {
+
+std::string Dueno(int lado) {
+    return lado == 0 ? "de la máquina" : "del usuario";
+}
+
+} // namespace
+
+std::string NombreCasilla(int col, int fila, std::optional<int> semillas) {
+    std::string nombre = "Casilla " + std::to_string(col + 1) + ' ' + Dueno(fila);
+    if (semillas)
+        nombre += ": " + std::to_string(*semillas) + (*semillas == 1 ? " semilla" : " semillas");
+    return nombre;
+}
+
+std::string NombreTurno(TEstadoTurno estado) {
+    switch (estado) {
+    case TEstadoTurno::Usuario:
+        return "Turno: juega el usuario";
+    case TEstadoTurno::Maquina:
+        return "Turno: juega la máquina";
+    case TEstadoTurno::Terminada:
+        return "Turno: partida terminada";
+    case TEstadoTurno::SinPartida:
+        break;
+    }
+    return "Turno: sin partida";
+}
+
+std::string NombrePuntos(int lado, std::optional<int> puntos) {
+    std::string nombre = "Puntos " + Dueno(lado);
+    if (puntos)
+        nombre += ": " + std::to_string(*puntos);
+    return nombre;
+}
+
 } // namespace Textos

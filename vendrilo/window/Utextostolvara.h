@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The fixed texts of the sowing game's window, in UTF-8. Line breaks are
@@ -34,5 +35,21 @@ inline constexpr const char* Despedida = "Hasta otro juego!\n\npasa un buen día
 
 /// The 22 lines of the rules, joined by line breaks, none after the last.
 std::string Ayuda();
+
+// What a screen reader says of the board. Columns are counted 1 to 6 from
+// the left on both rows, as the machine's announcement counts them.
+
+/// What the turn square shows.
+enum class TEstadoTurno { SinPartida, Usuario, Maquina, Terminada };
+
+/// "Casilla 3 del usuario: 4 semillas" for cell (2, 1); row 0 is the
+/// machine's. Without a count (no game yet) only the cell is named.
+std::string NombreCasilla(int col, int fila, std::optional<int> semillas);
+/// "Turno: juega el usuario", "Turno: juega la máquina", "Turno: partida
+/// terminada" or "Turno: sin partida".
+std::string NombreTurno(TEstadoTurno estado);
+/// "Puntos de la máquina: 5" for side 0, "Puntos del usuario: 5" for side 1;
+/// without a score (no game yet) only the heading.
+std::string NombrePuntos(int lado, std::optional<int> puntos);
 
 } // namespace Textos

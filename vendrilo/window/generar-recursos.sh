@@ -13,4 +13,4 @@ QT_QPA_PLATFORM=offscreen "$build/vendrilo/window/tolvara_generador" "$aqui/recu
 cd "$aqui/recursos"
 convert icono-16.png icono-24.png icono-32.png icono-48.png icono-64.png icono-128.png \
     icono-256.png vendrilo.ico
-identify fondo.jpg vendrilo.ico
+identify fondo.jpg fondo@2x.jpg vendrilo.ico

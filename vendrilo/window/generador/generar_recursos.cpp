@@ -1,5 +1,6 @@
 // Draws the sowing game's pictures: the background (a wooden seed board,
-// 1024 x 679 JPEG) and the application icon (PNG, 16 to 256 pixels).
+// 1024 x 679 JPEG, and the same board at twice the size for dense screens)
+// and the application icon (PNG, 16 to 256 pixels).
 //
 // Everything is drawn with QPainter from a fixed random seed, so every run
 // gives the same pictures. Usage: generar_recursos <output folder>
@@ -103,12 +104,14 @@ void Hoyo(QPainter& p, QPointF centro, double radio) {
     p.drawEllipse(centro, radio, radio * 0.82);
 }
 
-QImage Fondo() {
-    QImage imagen(1024, 679, QImage::Format_RGB32);
+// The background, `escala` times 1024 x 679: the same drawing at any scale.
+QImage Fondo(int escala) {
+    QImage imagen(1024 * escala, 679 * escala, QImage::Format_RGB32);
     QPainter p(&imagen);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(escala, escala);
     QRandomGenerator azar(20240613);
-    Madera(p, azar, imagen.rect());
+    Madera(p, azar, QRect(0, 0, 1024, 679));
     // Two rows of six pits with four seeds each, and a heap of captured seeds
     // at each end.
     for (int fila = 0; fila < 2; ++fila) {
@@ -157,7 +160,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir carpeta(QString::fromLocal8Bit(argv[1]));
-    bool bien = Fondo().save(carpeta.filePath(QStringLiteral("fondo.jpg")), "JPG", 88);
+    bool bien = Fondo(1).save(carpeta.filePath(QStringLiteral("fondo.jpg")), "JPG", 88);
+    bien = Fondo(2).save(carpeta.filePath(QStringLiteral("fondo@2x.jpg")), "JPG", 88) && bien;
     for (const int lado : {16, 24, 32, 48, 64, 128, 256})
         bien = Icono(lado).save(carpeta.filePath(QStringLiteral("icono-%1.png").arg(lado))) && bien;
     return bien ? 0 : 1;

@@ -1,0 +1,313 @@
+// The sowing game without a mouse: games started and played with keys sent
+// to the window as the window system sends them, the current cell's frame,
+// the menu's access keys, and what a screen reader reads.
+#include "EntornoPrueba.h"
+#include "UControlesTolvara.h"
+#include "UFormTolvara.h"
+#include "Utextostolvara.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString Nombre(QObject* objeto) {
+    QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(objeto);
+    return interfaz ? interfaz->text(QAccessible::Name) : QStringLiteral("<sin interfaz>");
+}
+
+QString Texto(const char* texto) {
+    return QString::fromUtf8(texto);
+}
+
+} // namespace
+
+class TPruebaTecladoTolvara : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TEntornoPrueba> entorno;
+    std::unique_ptr<TFormTolvara> form;
+
+    // A key as the window system delivers it: to the focus or to a shortcut.
+    void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+        QWidget* destino = QApplication::activePopupWidget();
+        if (destino)
+            QTest::keyClick(destino, tecla, modificadores);
+        else
+            QTest::keyClick(form->windowHandle(), tecla, modificadores);
+    }
+    QAccessibleInterface* Celda(int col, int fila) const {
+        return QAccessible::queryAccessibleInterface(form->SGTablero)->child(fila * 6 + col);
+    }
+    // Moves the current cell to (col, 1) and plays it, from the keyboard
+    // alone: every cell the current cell passes is played on the way, so it
+    // travels along the machine's row, where a move is only refused.
+    void JugarCon(int col) {
+        TRejilla* rejilla = form->SGTablero;
+        if (rejilla->Row() == 1 && rejilla->Col() == col) {
+            Tecla(Qt::Key_Return);
+            return;
+        }
+        if (rejilla->Row() == 1)
+            Tecla(Qt::Key_Up);
+        while (rejilla->Col() != col)
+            Tecla(rejilla->Col() < col ? Qt::Key_Right : Qt::Key_Left);
+        Tecla(Qt::Key_Down);
+    }
+    int PrimeraConSemillas() const {
+        for (int col = 0; col < 6; ++col)
+            if (form->Tablero->TieneSemillas(col, 1))
+                return col;
+        return -1;
+    }
+    // Every name a screen reader reads agrees with the board.
+    void ComprobarNombres() {
+        for (int fila = 0; fila < 2; ++fila) {
+            for (int col = 0; col < 6; ++col) {
+                const int semillas = form->Tablero->Semillas(col, fila);
+                QCOMPARE(Celda(col, fila)->text(QAccessible::Name),
+                         QString::fromStdString(Textos::NombreCasilla(col, fila, semillas)));
+                QCOMPARE(Celda(col, fila)->text(QAccessible::Value), QString::number(semillas));
+            }
+        }
+        QCOMPARE(Nombre(form->LPuntosMaq),
+                 QString::fromStdString(Textos::NombrePuntos(0, form->Tablero->Puntos(0))));
+        QCOMPARE(Nombre(form->LPuntosUsu),
+                 QString::fromStdString(Textos::NombrePuntos(1, form->Tablero->Puntos(1))));
+    }
+
+private slots:
+    void init() {
+        entorno = std::make_unique<TEntornoPrueba>();
+        form = std::make_unique<TFormTolvara>(entorno.get());
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() {
+        form.reset();
+        entorno.reset();
+    }
+
+    // A whole game at level 1 from the keyboard: F2, then arrows and Enter
+    // only. Whenever the game waits for the user the grid holds the focus;
+    // the machine's moves are announced; the verdict ends it.
+    void partidaConTeclado_data() {
+        QTest::addColumn<Qt::Key>("inicio");
+        QTest::newRow("empieza el jugador, F2") << Qt::Key_F2;
+        QTest::newRow("empieza la maquina, F3") << Qt::Key_F3;
+    }
+    void partidaConTeclado() {
+        QFETCH(Qt::Key, inicio);
+        Tecla(Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(int(form->Nivel), 1);
+        Tecla(inicio);
+        int jugadas = 0;
+        while (!form->Tablero->FinPartida()) {
+            QVERIFY2(++jugadas < 200, "the game does not end");
+            QCOMPARE(QApplication::focusWidget(), form->SGTablero);
+            QVERIFY(form->SGTablero->isEnabled());
+            QCOMPARE(int(form->Tablero->DameTurno()), 1);
+            const TInstantanea antes = Instantanea(*form->Tablero);
+            JugarCon(PrimeraConSemillas());
+            QVERIFY(Instantanea(*form->Tablero) != antes);
+        }
+        QVERIFY(jugadas > 3);
+        const QString veredicto = entorno->Mensajes.last();
+        QVERIFY(veredicto == Texto(Textos::Enhorabuena) || veredicto == Texto(Textos::OtraVez));
+        QVERIFY(!entorno->Mensajes.filter(Texto(Textos::Anuncio)).isEmpty());
+        // No move was ever refused for lack of seeds: only the walks along
+        // the machine's row met a refusal.
+        QVERIFY(!entorno->Mensajes.contains(Texto(Textos::CasillaVacia)));
+        QVERIFY(!form->SGTablero->isEnabled());
+        QCOMPARE(Nombre(form->LTurno), QString("Turno: partida terminada"));
+        ComprobarNombres();
+    }
+
+    // Enter and Space play the current cell as a click on it would; a held
+    // key does not play it again.
+    void intro() {
+        Tecla(Qt::Key_F2);
+        QCOMPARE(form->SGTablero->Row(), 0); // the machine's (0, 0)
+        Tecla(Qt::Key_Space);
+        Tecla(Qt::Key_Return);
+        QCOMPARE(entorno->Mensajes, QStringList(2, Texto(Textos::CasillaContraria)));
+        QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(form->SGTablero, &repetida);
+        QCOMPARE(entorno->Mensajes.size(), 2);
+        Tecla(Qt::Key_Down); // (0, 1): plays pit 0
+        QCOMPARE(form->Anterior, InstantaneaInicial());
+        QCOMPARE(entorno->Mensajes.size(), 3); // and the machine's answer
+    }
+
+    // Every command of the menu from the keyboard: its access keys through
+    // the menu bar, and its shortcut.
+    void accesoPorMenu_data() {
+        QTest::addColumn<QList<Qt::Key>>("teclas");
+        QTest::addColumn<QString>("efecto");
+        using L = QList<Qt::Key>;
+        QTest::newRow("Alt+J N J: empieza el jugador")
+            << L{Qt::Key_J, Qt::Key_N, Qt::Key_J} << "usuario";
+        QTest::newRow("Alt+J N M: empieza la maquina")
+            << L{Qt::Key_J, Qt::Key_N, Qt::Key_M} << "maquina";
+        QTest::newRow("Alt+J R S: retardo si") << L{Qt::Key_J, Qt::Key_R, Qt::Key_S} << "retardo";
+        QTest::newRow("Alt+J V 4: nivel 4") << L{Qt::Key_J, Qt::Key_V, Qt::Key_4} << "nivel 4";
+        QTest::newRow("Alt+J S: salir") << L{Qt::Key_J, Qt::Key_S} << "salir";
+        QTest::newRow("Alt+A: ayuda") << L{Qt::Key_A} << "ayuda";
+        QTest::newRow("Alt+P: paso atras") << L{Qt::Key_P} << "paso atras";
+    }
+    void accesoPorMenu() {
+        QFETCH(QList<Qt::Key>, teclas);
+        QFETCH(QString, efecto);
+        form->Image1DblClick(); // reveals "&Paso atrás"
+        entorno->Mensajes.clear();
+        Tecla(teclas.first(), Qt::AltModifier);
+        for (qsizetype i = 1; i < teclas.size(); ++i) {
+            QVERIFY2(QApplication::activePopupWidget(), "no menu is open");
+            Tecla(teclas[i]);
+        }
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        if (efecto == "usuario" || efecto == "maquina") {
+            QVERIFY(form->Tablero);
+            QCOMPARE(QApplication::focusWidget(), form->SGTablero);
+            QCOMPARE(entorno->Mensajes.size(), efecto == "maquina" ? 1 : 0);
+        } else if (efecto == "retardo") {
+            QVERIFY(form->BSi->isChecked());
+        } else if (efecto == "nivel 4") {
+            QCOMPARE(int(form->Nivel), 4);
+        } else if (efecto == "salir") {
+            QCOMPARE(entorno->Preguntas, QStringList{Texto(Textos::PreguntaSalir)});
+        } else if (efecto == "ayuda") {
+            QCOMPARE(entorno->Mensajes, QStringList{QString::fromStdString(Textos::Ayuda())});
+        } else {
+            QCOMPARE(entorno->Mensajes, QStringList{Texto(Textos::SinJugadaAnterior)});
+        }
+    }
+
+    // The access key of every caption on the menu bar is underlined below
+    // the letter's own ink, so that the line shows under "J" as under "A".
+    void teclaDeAccesoSubrayada_data() {
+        QTest::addColumn<QString>("leyenda");
+        QTest::newRow("&Juego") << "&Juego";
+        QTest::newRow("&Paso atras") << QString::fromUtf8("&Paso atrás");
+        QTest::newRow("&Ayuda") << "&Ayuda";
+    }
+    void teclaDeAccesoSubrayada() {
+        QFETCH(QString, leyenda);
+        QStyle* estilo = form->MainMenu1->style();
+        const QRect caja(0, 0, 160, 40);
+        const auto dibujar = [&](const QString& texto) {
+            QImage imagen(caja.size(), QImage::Format_RGB32);
+            imagen.fill(Qt::white);
+            QPainter pintor(&imagen);
+            pintor.setFont(form->MainMenu1->font());
+            pintor.setPen(Qt::black);
+            estilo->drawItemText(&pintor, caja, Qt::AlignCenter | Qt::TextShowMnemonic,
+                                 form->MainMenu1->palette(), true, texto);
+            return imagen;
+        };
+        QString sinTecla = leyenda;
+        sinTecla.remove('&');
+        const QImage con = dibujar(leyenda);
+        const QImage sin = dibujar(sinTecla);
+        // The line: the pixels that differ. Above it, in its columns, the
+        // letter's ink must end, with at least one clear row between (at
+        // its very ends a kerned neighbour's tail may reach it).
+        int izquierda = caja.width(), derecha = -1, arriba = caja.height();
+        for (int y = 0; y < caja.height(); ++y)
+            for (int x = 0; x < caja.width(); ++x)
+                if (con.pixel(x, y) != sin.pixel(x, y)) {
+                    izquierda = std::min(izquierda, x);
+                    derecha = std::max(derecha, x);
+                    arriba = std::min(arriba, y);
+                }
+        QVERIFY2(derecha - izquierda + 1 >= 3, "no underline, or hardly any");
+        for (int x = izquierda + 1; x < derecha; ++x)
+            for (int y = arriba - 1; y < caja.height(); ++y)
+                QVERIFY2(qGray(sin.pixel(x, y)) > 200,
+                         qPrintable(QString("ink at %1, %2 touches the underline").arg(x).arg(y)));
+    }
+
+    // The current cell carries a wide frame while the grid has the focus;
+    // it changes nothing but the edge of that cell, so the number stays.
+    void marcoDeLaCeldaActual() {
+        Tecla(Qt::Key_F2);
+        QCOMPARE(QApplication::focusWidget(), form->SGTablero);
+        Tecla(Qt::Key_Right); // current cell (1, 0), refused
+        QCOMPARE(entorno->Mensajes.size(), 1);
+        const QImage conFoco = form->SGTablero->grab().toImage();
+        form->SGTablero->clearFocus();
+        const QImage sinFoco = form->SGTablero->grab().toImage();
+        QCOMPARE(conFoco.size(), sinFoco.size());
+        const QRect celda = form->SGTablero->RectCelda(1, 0);
+        const QRect numero = celda.adjusted(5, 5, -5, -5);
+        int marcados = 0;
+        for (int y = 0; y < conFoco.height(); ++y) {
+            for (int x = 0; x < conFoco.width(); ++x) {
+                if (conFoco.pixel(x, y) == sinFoco.pixel(x, y))
+                    continue;
+                QVERIFY2(celda.contains(x, y) && !numero.contains(x, y),
+                         qPrintable(QString("changed at %1, %2").arg(x).arg(y)));
+                ++marcados;
+            }
+        }
+        // At least a three-pixel band all round a 40-pixel cell.
+        QVERIFY2(marcados >= 3 * 4 * 32, qPrintable(QString::number(marcados)));
+        QCOMPARE(Celda(1, 0)->text(QAccessible::Value), QString("4"));
+    }
+
+    // Names of every control, and how cells, turn square and scores read
+    // before a game, after a few moves and at the end.
+    void nombresAccesibles() {
+        QList<QWidget*> sinNombre;
+        for (QWidget* control : form->findChildren<QWidget*>())
+            if (control->isVisible() && Nombre(control).trimmed().isEmpty())
+                sinNombre << control;
+        QVERIFY2(sinNombre.isEmpty(),
+                 qPrintable(sinNombre.value(0) ? sinNombre[0]->metaObject()->className() : ""));
+        QCOMPARE(Nombre(form->SGTablero), QString("Casillas"));
+        QCOMPARE(Nombre(form->LTurno), QString("Turno: sin partida"));
+        QCOMPARE(Nombre(form->LPuntosMaq), QString::fromUtf8("Puntos de la máquina"));
+        QCOMPARE(Celda(2, 1)->text(QAccessible::Name), QString("Casilla 3 del usuario"));
+        QCOMPARE(Celda(0, 0)->role(), QAccessible::Cell);
+        QVERIFY(Celda(0, 0)->state().disabled);
+        for (QAction* orden : form->BNivel->actions())
+            QVERIFY(!QAccessible::queryAccessibleInterface(form->BNivel)
+                         ->child(form->BNivel->actions().indexOf(orden))
+                         ->text(QAccessible::Name)
+                         .isEmpty());
+
+        Tecla(Qt::Key_F2);
+        QCOMPARE(Celda(2, 1)->text(QAccessible::Name),
+                 QString("Casilla 3 del usuario: 4 semillas"));
+        QCOMPARE(Nombre(form->LTurno), QString("Turno: juega el usuario"));
+        QCOMPARE(Nombre(form->LPuntosUsu), QString("Puntos del usuario: 0"));
+        for (int jugada = 0; jugada < 3; ++jugada)
+            JugarCon(PrimeraConSemillas());
+        ComprobarNombres();
+        // Cell (0, 0) is pit 11, the machine's first from the left.
+        QCOMPARE(Celda(0, 0)->text(QAccessible::Name),
+                 QString::fromUtf8("Casilla 1 de la máquina: %1 %2")
+                     .arg(form->Tablero->Semillas(0, 0))
+                     .arg(form->Tablero->Semillas(0, 0) == 1 ? "semilla" : "semillas"));
+        QVERIFY(Celda(form->SGTablero->Col(), form->SGTablero->Row())->state().focused);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->SGTablero)->focusChild(),
+                 Celda(form->SGTablero->Col(), form->SGTablero->Row()));
+        // While the machine is to move, the square says so.
+        QString alAnunciar;
+        entorno->AlMensaje = [&] { alAnunciar = Nombre(form->LTurno); };
+        JugarCon(PrimeraConSemillas());
+        QCOMPARE(alAnunciar, QString::fromUtf8("Turno: juega la máquina"));
+    }
+};
+
+QTEST_MAIN(TPruebaTecladoTolvara)
+#include "tst_teclado_tolvara.moc"
