@@ -14,8 +14,10 @@ TAplicacion::TAplicacion(int& argc, char** argv, TInforme informe)
     setApplicationVersion(QStringLiteral(TOLVARA_VERSION_ARCHIVO));
     setProperty("productVersion", QStringLiteral(TOLVARA_VERSION_PRODUCTO));
     setProperty("internalName", QStringLiteral(TOLVARA_NOMBRE_INTERNO));
+    // Sizes for title bars and task switchers; the desktop's menus take the
+    // installed theme icons. Every size given here is decoded at start-up.
     QIcon icono;
-    for (const int lado : {16, 24, 32, 48, 64, 128, 256})
+    for (const int lado : {16, 24, 32, 48, 64})
         icono.addFile(QStringLiteral(":/vendrilo/icono-%1.png").arg(lado), QSize(lado, lado));
     setWindowIcon(icono);
 }

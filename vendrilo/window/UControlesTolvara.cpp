@@ -4,6 +4,7 @@
 #include "Utextostolvara.h"
 
 #include <QAccessible>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -201,16 +202,34 @@ TImagen::TImagen(QWidget* padre) : QLabel(padre) {
     setScaledContents(false);
 }
 
-void TImagen::PonerImagenes(const QPixmap& normal, const QPixmap& doble) {
-    setPixmap(normal);
+void TImagen::PonerImagenes(const QString& normal, const QString& doble) {
+    normal_ = normal;
     doble_ = doble;
-    doble_.setDevicePixelRatio(2.0);
+    visible_ = QPixmap();
+    update();
+}
+
+const QPixmap& TImagen::Visible() {
+    const bool denso = devicePixelRatioF() > 1.0 && !doble_.isEmpty();
+    const qreal densidad = denso ? 2.0 : 1.0;
+    if (visible_.isNull() || visible_.devicePixelRatio() != densidad) {
+        QImageReader lector(denso ? doble_ : normal_);
+        const QRect entera(QPoint(0, 0), lector.size());
+        lector.setClipRect(entera & QRect(QPoint(0, 0), size() * densidad));
+        visible_ = QPixmap::fromImage(lector.read());
+        visible_.setDevicePixelRatio(densidad);
+    }
+    return visible_;
 }
 
 void TImagen::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
-    const bool denso = devicePixelRatioF() > 1.0 && !doble_.isNull();
-    pintor.drawPixmap(0, 0, denso ? doble_ : pixmap());
+    pintor.drawPixmap(0, 0, Visible());
+}
+
+void TImagen::resizeEvent(QResizeEvent* evento) {
+    visible_ = QPixmap();
+    QLabel::resizeEvent(evento);
 }
 
 void TImagen::mouseDoubleClickEvent(QMouseEvent* evento) {

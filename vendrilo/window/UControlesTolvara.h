@@ -73,15 +73,17 @@ private:
 
 // The background picture: shown at its own size from its top-left corner,
 // reporting a double click. On a screen with more than one device pixel per
-// pixel it draws its double-size picture, so the wood stays sharp.
+// pixel it draws its double-size picture, so the wood stays sharp. Only the
+// corner that shows is decoded, and only for the density in use, so the
+// window starts quickly and keeps little memory for a picture mostly hidden.
 class TImagen : public QLabel {
     Q_OBJECT
 public:
     explicit TImagen(QWidget* padre);
 
-    /// The picture, and the same picture drawn with twice as many pixels
-    /// each way for dense screens.
-    void PonerImagenes(const QPixmap& normal, const QPixmap& doble);
+    /// The picture's file, and the same picture drawn with twice as many
+    /// pixels each way for dense screens.
+    void PonerImagenes(const QString& normal, const QString& doble);
 
 signals:
     void DobleClic();
@@ -89,9 +91,14 @@ signals:
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
-    QPixmap doble_;
+    const QPixmap& Visible();
+
+    QString normal_;
+    QString doble_;
+    QPixmap visible_; // the part that shows, decoded for the current density
 };
 
 // A rectangle outline drawn with a pen inside the control's bounds; it lets

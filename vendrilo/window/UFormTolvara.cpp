@@ -14,7 +14,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 
 // Resources live in a static library: register them before the first use.
 static void IniciarRecursos() {
@@ -169,8 +168,8 @@ void TFormTolvara::CrearControles() {
     cliente->setAccessibleName(QStringLiteral("Tablero de juego"));
     Image1 = new TImagen(cliente);
     Image1->setGeometry(0, 0, 433, 217);
-    Image1->PonerImagenes(QPixmap(QStringLiteral(":/vendrilo/fondo.jpg")),
-                          QPixmap(QStringLiteral(":/vendrilo/fondo@2x.jpg")));
+    Image1->PonerImagenes(QStringLiteral(":/vendrilo/fondo.jpg"),
+                          QStringLiteral(":/vendrilo/fondo@2x.jpg"));
     Image1->setAccessibleName(QStringLiteral("Imagen de fondo"));
     connect(Image1, &TImagen::DobleClic, this, &TFormTolvara::Image1DblClick);
 

@@ -208,8 +208,12 @@ private slots:
         const QString familia = QFontInfo(form->Label1->font()).family();
         QVERIFY2(familia == "Comic Sans MS" || familia == "Comic Neue", qPrintable(familia));
         QCOMPARE(QFontInfo(form->SGTablero->font()).pixelSize(), 19);
-        // The background picture is drawn at its own size.
-        QCOMPARE(form->Image1->pixmap().size(), QSize(1024, 679));
+        // The background is a 1024 x 679 picture drawn at its own size from
+        // its top-left corner: what shows is exactly that corner.
+        const QImage fondo(QStringLiteral(":/vendrilo/fondo.jpg"));
+        QCOMPARE(fondo.size(), QSize(1024, 679));
+        QCOMPARE(form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 fondo.copy(0, 0, 433, 217).convertToFormat(QImage::Format_RGB32));
         // Stacking, bottom up; the grid lies on top and is the only focusable control.
         const QObjectList hijos = form->centralWidget()->children();
         const QList<QWidget*> orden{form->Image1,     form->Label1, form->LPuntosMaq, form->Label2,
