@@ -15,6 +15,22 @@
 
 namespace minimax_plano {
 
+/// Calls `f(columna, hijo)` for every pit the side to move can play, in
+/// column order, with the position after that move and the turn change.
+template <class F> void ParaCadaHijo(const TTablero& t, F&& f) {
+    const int fila = t.DameTurno() != 0 ? 1 : 0;
+    for (int c = 0; c < 6; ++c) {
+        if (t.TieneSemillas(c, fila)) {
+            TTablero hijo(t);
+            hijo.Mover(c, fila);
+            hijo.CambiarTurno();
+            f(c, hijo);
+        }
+    }
+}
+
+// The hot path of the baseline: written out as a plain loop, so that it is
+// as fast as a plain search can be.
 inline std::int32_t Valor(const TTablero& t, int profundidad) {
     if (profundidad == 0) {
         return t.Puntos(0) - t.Puntos(1);
@@ -40,39 +56,23 @@ inline std::int32_t Valor(const TTablero& t, int profundidad) {
 
 /// The column the machine plays, or -1 when the root has no move.
 inline int Mejor(const TTablero& t, int profundidad) {
-    const int fila = t.DameTurno() != 0 ? 1 : 0;
     int eleccion = -1;
     std::int32_t mejor = -std::numeric_limits<std::int32_t>::max();
-    for (int c = 0; c < 6; ++c) {
-        if (!t.TieneSemillas(c, fila)) {
-            continue;
-        }
-        TTablero hijo(t);
-        hijo.Mover(c, fila);
-        hijo.CambiarTurno();
+    ParaCadaHijo(t, [&](int c, const TTablero& hijo) {
         const std::int32_t v = Valor(hijo, profundidad - 1);
         if (eleccion < 0 || v > mejor) {
             mejor = v;
             eleccion = c;
         }
-    }
+    });
     return eleccion;
 }
 
 /// Nodes of the full-width tree, root included.
 inline long Nodos(const TTablero& t, int profundidad) {
     long nodos = 1;
-    if (profundidad == 0) {
-        return nodos;
-    }
-    const int fila = t.DameTurno() != 0 ? 1 : 0;
-    for (int c = 0; c < 6; ++c) {
-        if (t.TieneSemillas(c, fila)) {
-            TTablero hijo(t);
-            hijo.Mover(c, fila);
-            hijo.CambiarTurno();
-            nodos += Nodos(hijo, profundidad - 1);
-        }
+    if (profundidad > 0) {
+        ParaCadaHijo(t, [&](int, const TTablero& hijo) { nodos += Nodos(hijo, profundidad - 1); });
     }
     return nodos;
 }
