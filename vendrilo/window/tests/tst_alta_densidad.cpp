@@ -2,7 +2,7 @@
 // in pixels, and the background drawn from its double-size picture, pixel
 // for device pixel. Set TOLVARA_CAPTURA to a file name to keep a picture of
 // the whole window at that density.
-#include "EntornoPrueba.h"
+#include "VentanaPrueba.h"
 #include "UControlesTolvara.h"
 #include "UFormTolvara.h"
 
@@ -14,24 +14,15 @@
 
 #include <memory>
 
-class TPruebaAltaDensidad : public QObject {
+class TPruebaAltaDensidad : public QObject, public TVentanaPrueba {
     Q_OBJECT
-
-    std::unique_ptr<TEntornoPrueba> entorno;
-    std::unique_ptr<TFormTolvara> form;
 
 private slots:
     void init() {
-        entorno = std::make_unique<TEntornoPrueba>();
-        form = std::make_unique<TFormTolvara>(entorno.get());
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(AbrirVentana());
         QCOMPARE(form->devicePixelRatioF(), 2.0);
     }
-    void cleanup() {
-        form.reset();
-        entorno.reset();
-    }
+    void cleanup() { CerrarVentana(); }
 
     // Client area and controls keep their places, in pixels of the design.
     void disposicion_data() {

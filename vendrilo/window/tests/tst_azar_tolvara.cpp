@@ -1,7 +1,7 @@
 // Random play through the real window: thousands of clicks, keys and menu
 // commands over many games, with the boxes answered and the wait replaced.
 // After every event the window must show exactly what the board holds.
-#include "EntornoPrueba.h"
+#include "VentanaPrueba.h"
 #include "UControlesTolvara.h"
 #include "UFormTolvara.h"
 
@@ -15,11 +15,8 @@
 
 #include <memory>
 
-class TPruebaAzarTolvara : public QObject {
+class TPruebaAzarTolvara : public QObject, public TVentanaPrueba {
     Q_OBJECT
-
-    std::unique_ptr<TEntornoPrueba> entorno;
-    std::unique_ptr<TFormTolvara> form;
 
     // Window and board agree; the window waits in one of its resting states.
     bool Coherente(QString& fallo) const {
@@ -79,17 +76,8 @@ class TPruebaAzarTolvara : public QObject {
     }
 
 private slots:
-    void init() {
-        entorno = std::make_unique<TEntornoPrueba>();
-        form = std::make_unique<TFormTolvara>(entorno.get());
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    void cleanup() {
-        form.reset();
-        entorno.reset();
-    }
+    void init() { QVERIFY(AbrirVentana()); }
+    void cleanup() { CerrarVentana(); }
 
     // Seeded, so that a failure can be replayed; bounded in events and time.
     void juegoAlAzar_data() {

@@ -1,6 +1,6 @@
 // The sowing game's window driven through its own grid, keys and menu, with
 // the message boxes and the one-second wait replaced.
-#include "EntornoPrueba.h"
+#include "VentanaPrueba.h"
 #include "UControlesTolvara.h"
 #include "UFormTolvara.h"
 #include "Utextostolvara.h"
@@ -54,11 +54,9 @@ TCelda CeldaDelPozo(int pozo) {
 
 } // namespace
 
-class TPruebaFormTolvara : public QObject {
+class TPruebaFormTolvara : public QObject, public TVentanaPrueba {
     Q_OBJECT
 
-    std::unique_ptr<TEntornoPrueba> entorno;
-    std::unique_ptr<TFormTolvara> form;
 
     // The twelve cell texts in pit order.
     QStringList Celdas() const {
@@ -128,16 +126,9 @@ class TPruebaFormTolvara : public QObject {
     std::shared_ptr<QList<TCelda>> recorrido_;
 
 private slots:
-    void init() {
-        entorno = std::make_unique<TEntornoPrueba>();
-        form = std::make_unique<TFormTolvara>(entorno.get());
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(AbrirVentana()); }
     void cleanup() {
-        form.reset();
-        entorno.reset();
+        CerrarVentana();
         recorrido_.reset();
     }
 

@@ -1,7 +1,7 @@
 // The sowing game without a mouse: games started and played with keys sent
 // to the window as the window system sends them, the current cell's frame,
 // the menu's access keys, and what a screen reader reads.
-#include "EntornoPrueba.h"
+#include "VentanaPrueba.h"
 #include "UControlesTolvara.h"
 #include "UFormTolvara.h"
 #include "Utextostolvara.h"
@@ -30,11 +30,8 @@ QString Texto(const char* texto) {
 
 } // namespace
 
-class TPruebaTecladoTolvara : public QObject {
+class TPruebaTecladoTolvara : public QObject, public TVentanaPrueba {
     Q_OBJECT
-
-    std::unique_ptr<TEntornoPrueba> entorno;
-    std::unique_ptr<TFormTolvara> form;
 
     // A key as the window system delivers it: to the focus or to a shortcut.
     void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
@@ -85,17 +82,8 @@ class TPruebaTecladoTolvara : public QObject {
     }
 
 private slots:
-    void init() {
-        entorno = std::make_unique<TEntornoPrueba>();
-        form = std::make_unique<TFormTolvara>(entorno.get());
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    void cleanup() {
-        form.reset();
-        entorno.reset();
-    }
+    void init() { QVERIFY(AbrirVentana()); }
+    void cleanup() { CerrarVentana(); }
 
     // A whole game at level 1 from the keyboard: F2, then arrows and Enter
     // only. Whenever the game waits for the user the grid holds the focus;
