@@ -62,7 +62,8 @@ BENCHMARK(JugadaMinimaxPlano)->Apply(Casos);
 // Console output as usual, and the best time per iteration of every case
 // kept by its arguments, so that the two searches can be compared at the end
 // (with --benchmark_repetitions the fastest repetition counts: it is the one
-// least disturbed by the rest of the machine).
+// least disturbed by the rest of the machine; scripts/run-benchmarks also
+// interleaves the repetitions at random).
 class ReporteConCociente : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
