@@ -55,6 +55,33 @@ QStringList Botones(QMessageBox* caja) {
     return textos;
 }
 
+// What a message box showed when it opened.
+struct TCajaVista {
+    QString titulo;
+    QString texto;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    QStringList botones;
+    QString porDefecto;
+
+    explicit TCajaVista(QMessageBox* caja)
+        : titulo(caja->windowTitle()), texto(caja->text()), icono(caja->icon()),
+          botones(Botones(caja)),
+          porDefecto(caja->defaultButton() ? caja->defaultButton()->text() : QString()) {}
+    TCajaVista() = default;
+};
+
+// Runs `abrir`, which opens a box; returns what the box showed, answered
+// with its first button.
+TCajaVista VerCaja(const std::function<void()>& abrir) {
+    TCajaVista vista;
+    AlAbrirseCaja([&](QMessageBox* caja) {
+        vista = TCajaVista(caja);
+        caja->buttons().first()->click();
+    });
+    abrir();
+    return vista;
+}
+
 class TLanzador : public QObject {
 public:
     bool event(QEvent* evento) override {
@@ -72,22 +99,12 @@ class TPruebaEntornoReal : public QObject {
 private slots:
     // A plain box: title "Tolvara", the text as given, one OK button, no icon.
     void mensaje() {
-        QString titulo, texto;
-        QMessageBox::Icon icono = QMessageBox::Critical;
-        QStringList botones;
-        AlAbrirseCaja([&](QMessageBox* caja) {
-            titulo = caja->windowTitle();
-            texto = caja->text();
-            icono = caja->icon();
-            botones = Botones(caja);
-            caja->buttons().first()->click();
-        });
         const QString enviado = QString::fromUtf8(Textos::Enhorabuena);
-        TEntornoReal().Mensaje(nullptr, enviado);
-        QCOMPARE(titulo, QString("Tolvara"));
-        QCOMPARE(texto, enviado);
-        QCOMPARE(icono, QMessageBox::NoIcon);
-        QCOMPARE(botones, QStringList{"OK"});
+        const TCajaVista caja = VerCaja([&] { TEntornoReal().Mensaje(nullptr, enviado); });
+        QCOMPARE(caja.titulo, QString("Tolvara"));
+        QCOMPARE(caja.texto, enviado);
+        QCOMPARE(caja.icono, QMessageBox::NoIcon);
+        QCOMPARE(caja.botones, QStringList{"OK"});
     }
 
     // The leave question: "Confirm", a question mark, "&Yes" then "&No",
@@ -104,15 +121,9 @@ private slots:
     void confirmacion() {
         QFETCH(QString, gesto);
         QFETCH(TRespuesta, respuesta);
-        QString titulo, texto, porDefecto;
-        QMessageBox::Icon icono = QMessageBox::NoIcon;
-        QStringList botones;
+        TCajaVista vista;
         AlAbrirseCaja([&](QMessageBox* caja) {
-            titulo = caja->windowTitle();
-            texto = caja->text();
-            icono = caja->icon();
-            botones = Botones(caja);
-            porDefecto = caja->defaultButton() ? caja->defaultButton()->text() : QString();
+            vista = TCajaVista(caja);
             QAbstractButton* si = caja->buttons().value(0);
             QAbstractButton* no = caja->buttons().value(1);
             if (gesto == "yes")
@@ -128,11 +139,11 @@ private slots:
         });
         const QString pregunta = QString::fromUtf8(Textos::PreguntaSalir);
         QCOMPARE(TEntornoReal().Confirmar(nullptr, pregunta), respuesta);
-        QCOMPARE(titulo, QString("Confirm"));
-        QCOMPARE(texto, pregunta);
-        QCOMPARE(icono, QMessageBox::Question);
-        QCOMPARE(botones, (QStringList{"&Yes", "&No"}));
-        QCOMPARE(porDefecto, QString("&Yes"));
+        QCOMPARE(vista.titulo, QString("Confirm"));
+        QCOMPARE(vista.texto, pregunta);
+        QCOMPARE(vista.icono, QMessageBox::Question);
+        QCOMPARE(vista.botones, (QStringList{"&Yes", "&No"}));
+        QCOMPARE(vista.porDefecto, QString("&Yes"));
     }
 
     // The real window with the delay on: the new game's display takes
@@ -200,21 +211,11 @@ private slots:
 
     // The standard error box: critical icon, title "Tolvara", OK.
     void cajaDeError() {
-        QString titulo, texto;
-        QMessageBox::Icon icono = QMessageBox::NoIcon;
-        QStringList botones;
-        AlAbrirseCaja([&](QMessageBox* caja) {
-            titulo = caja->windowTitle();
-            texto = caja->text();
-            icono = caja->icon();
-            botones = Botones(caja);
-            caja->buttons().first()->click();
-        });
-        TAplicacion::MostrarExcepcion("fallo de prueba");
-        QCOMPARE(titulo, QString("Tolvara"));
-        QCOMPARE(texto, QString("fallo de prueba"));
-        QCOMPARE(icono, QMessageBox::Critical);
-        QCOMPARE(botones, QStringList{"OK"});
+        const TCajaVista caja = VerCaja([] { TAplicacion::MostrarExcepcion("fallo de prueba"); });
+        QCOMPARE(caja.titulo, QString("Tolvara"));
+        QCOMPARE(caja.texto, QString("fallo de prueba"));
+        QCOMPARE(caja.icono, QMessageBox::Critical);
+        QCOMPARE(caja.botones, QStringList{"OK"});
     }
 };
 
