@@ -13,11 +13,26 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+// A temporary working folder without "graficos": a test enters it in init()
+// and leaves it in cleanup(), so the board never finds pictures by accident.
+struct CarpetaDeTrabajo {
+    QTemporaryDir carpeta;
+    QString anterior;
+
+    void Entrar() {
+        anterior = QDir::currentPath();
+        QDir::setCurrent(carpeta.path());
+    }
+    void Salir() { QDir::setCurrent(anterior); }
+    QString path() const { return carpeta.path(); }
+};
 
 // A program folder with "pensar.gif" and a "graficos" holding 1.gif .. n.gif
 // (nothing at all when n < 0), and the window layer over it. plantilla names

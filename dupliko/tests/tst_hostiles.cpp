@@ -130,17 +130,15 @@ private slots:
     void nombresDeJugadores();
 
 private:
-    QTemporaryDir trabajo_; // a working folder without "graficos"
-    QString anterior_;
+    CarpetaDeTrabajo trabajo_;
 };
 
 void TstHostiles::init() {
-    anterior_ = QDir::currentPath();
-    QDir::setCurrent(trabajo_.path());
+    trabajo_.Entrar();
 }
 
 void TstHostiles::cleanup() {
-    QDir::setCurrent(anterior_);
+    trabajo_.Salir();
 }
 
 void TstHostiles::carpetasHostiles_data() {

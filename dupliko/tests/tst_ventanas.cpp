@@ -72,17 +72,15 @@ private slots:
     void salidaRealDejaLosBucles();
 
 private:
-    QTemporaryDir trabajo_; // a working folder without "graficos"
-    QString anterior_;
+    CarpetaDeTrabajo trabajo_;
 };
 
 void TstVentanas::init() {
-    anterior_ = QDir::currentPath();
-    QDir::setCurrent(trabajo_.path());
+    trabajo_.Entrar();
 }
 
 void TstVentanas::cleanup() {
-    QDir::setCurrent(anterior_);
+    trabajo_.Salir();
 }
 
 void TstVentanas::mostrarAbreUnaVezYCerrarDestruye() {
