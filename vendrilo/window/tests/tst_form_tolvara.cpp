@@ -1,9 +1,9 @@
 // The sowing game's window driven through its own grid, keys and menu, with
 // the message boxes and the one-second wait replaced.
+#include "VentanaPrueba.h"
 #include "UControlesTolvara.h"
 #include "UFormTolvara.h"
 #include "Utextostolvara.h"
-#include "VentanaPrueba.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -57,6 +57,7 @@ TCelda CeldaDelPozo(int pozo) {
 
 class TPruebaFormTolvara : public QObject, public TVentanaPrueba {
     Q_OBJECT
+
 
     // The twelve cell texts in pit order.
     QStringList Celdas() const {
