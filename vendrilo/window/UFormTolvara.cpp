@@ -277,9 +277,13 @@ void TFormTolvara::MostrarTablero(int col, int fila) {
     for (const TCelda celda : RecorridoSiembra({col, fila})) {
         SGTablero->PonerCelda(celda.Col, celda.Fila,
                               QString::number(Tablero->Semillas(celda.Col, celda.Fila)));
-        if (BSi->isChecked())
+        if (BSi->isChecked()) {
+            // The eye follows the seeds: the cell just written is marked for its second.
+            SGTablero->Marcar(TRejilla::TMarca::Siembra, celda.Col, celda.Fila);
             entorno_->Esperar(this);
+        }
     }
+    SGTablero->Desmarcar(TRejilla::TMarca::Siembra);
     PintarTurno(Tablero->DameTurno() != 0 ? TEstadoTurno::Usuario : TEstadoTurno::Maquina);
     PonerPuntos(LPuntosMaq, 0);
     PonerPuntos(LPuntosUsu, 1);
@@ -293,6 +297,7 @@ void TFormTolvara::PonerPuntos(QLabel* etiqueta, std::uint8_t lado) {
 
 void TFormTolvara::NuevaPartida(std::uint8_t primero) {
     TJugada jugada(*this);
+    SGTablero->Desmarcar(TRejilla::TMarca::Jugada);
     Tablero = std::make_unique<TTablero>(primero);
     MostrarTablero(0, 1);
     if (primero == 0)
@@ -311,6 +316,9 @@ void TFormTolvara::BIniMaqClick() {
 void TFormTolvara::JuegaMaquina() {
     while (Tablero->DameTurno() == 0 && !Tablero->FinPartida()) {
         const int columna = TArbol(*Tablero, Nivel).MejorJugada();
+        // The pit stays marked until the user's next move, so the player
+        // sees what was played while the box is open and after it.
+        SGTablero->Marcar(TRejilla::TMarca::Jugada, columna, 0);
         Aviso(QString::fromUtf8(Textos::Anuncio) + QString::number(columna + 1));
         Tablero->Mover(columna, 0);
         if (Tablero->FinPartida()) {
@@ -348,6 +356,7 @@ void TFormTolvara::SGTableroClick() {
 }
 
 void TFormTolvara::JugarUsuario(TCelda celda) {
+    SGTablero->Desmarcar(TRejilla::TMarca::Jugada);
     Anterior = Instantanea(*Tablero);
     Tablero->Mover(celda.Col, celda.Fila);
     if (Tablero->FinPartida()) {
@@ -402,6 +411,7 @@ void TFormTolvara::BTrucoClick() {
     ActivarMenus(false);
     ActivarRejilla(false);
     if (Tablero) {
+        SGTablero->Desmarcar(TRejilla::TMarca::Jugada);
         RestaurarInstantanea(*Tablero, Anterior);
         MostrarTablero(0, 1);
     } else {
