@@ -10,26 +10,27 @@ namespace {
 // The options QGuiApplication and QApplication take for themselves, as the
 // Qt documentation lists them; the first group carries a value.
 const QStringList opcionesQtConValor{
-    QStringLiteral("platform"),   QStringLiteral("platformpluginpath"),
+    QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
     QStringLiteral("platformtheme"), QStringLiteral("plugin"),
     QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
-    QStringLiteral("geometry"),   QStringLiteral("qwindowicon"),
-    QStringLiteral("icon"),       QStringLiteral("qwindowtitle"),
-    QStringLiteral("title"),      QStringLiteral("session"),
-    QStringLiteral("display"),    QStringLiteral("name"),
-    QStringLiteral("visual"),     QStringLiteral("ncols"),
-    QStringLiteral("cmap"),       QStringLiteral("style"),
+    QStringLiteral("geometry"),      QStringLiteral("qwindowicon"),
+    QStringLiteral("icon"),          QStringLiteral("qwindowtitle"),
+    QStringLiteral("title"),         QStringLiteral("session"),
+    QStringLiteral("display"),       QStringLiteral("name"),
+    QStringLiteral("visual"),        QStringLiteral("ncols"),
+    QStringLiteral("cmap"),          QStringLiteral("style"),
     QStringLiteral("stylesheet")};
-const QStringList opcionesQtSinValor{QStringLiteral("reverse"),     QStringLiteral("widgetcount"),
-                                     QStringLiteral("nograb"),      QStringLiteral("dograb"),
-                                     QStringLiteral("sync"),        QStringLiteral("testability")};
+const QStringList opcionesQtSinValor{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                     QStringLiteral("nograb"),  QStringLiteral("dograb"),
+                                     QStringLiteral("sync"),    QStringLiteral("testability")};
 
 QString linea(const QCommandLineOption& opcion) {
     QStringList nombres;
     for (const QString& nombre : opcion.names())
         nombres << (nombre.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nombre;
-    return QStringLiteral("  %1  %2\n").arg(nombres.join(QStringLiteral(", ")), -14).arg(
-        opcion.description());
+    return QStringLiteral("  %1  %2\n")
+        .arg(nombres.join(QStringLiteral(", ")), -14)
+        .arg(opcion.description());
 }
 
 // The unknown option as the user wrote it, dashes included.
@@ -47,8 +48,8 @@ QString talComoSeEscribio(const QString& nombre, const QStringList& argumentos) 
 } // namespace
 
 RespuestaLinea leerLineaOrdenes(const QStringList& argumentos) {
-    const QString programa = argumentos.isEmpty() ? QStringLiteral("dupliko")
-                                                  : QFileInfo(argumentos.first()).fileName();
+    const QString programa =
+        argumentos.isEmpty() ? QStringLiteral("dupliko") : QFileInfo(argumentos.first()).fileName();
     const QCommandLineOption ayuda({QStringLiteral("h"), QStringLiteral("help")},
                                    QStringLiteral("Muestra esta ayuda y termina."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -66,7 +67,8 @@ RespuestaLinea leerLineaOrdenes(const QStringList& argumentos) {
     RespuestaLinea respuesta;
     const bool leida = lector.parse(argumentos);
     if (leida && lector.isSet(ayuda)) {
-        respuesta = {false, 0,
+        respuesta = {false,
+                     0,
                      QStringLiteral("Uso: %1 [opciones]\n\n"
                                     "Dupliko, juego de parejas de dibujos para uno o dos "
                                     "jugadores.\nSin opciones abre la ventana de inicio del "
@@ -77,10 +79,7 @@ RespuestaLinea leerLineaOrdenes(const QStringList& argumentos) {
                                         "-style o -platform.\n"),
                      {}};
     } else if (leida && lector.isSet(version)) {
-        respuesta = {false, 0,
-                     QStringLiteral("%1 %2\n").arg(programa,
-                                                   versionPrograma()),
-                     {}};
+        respuesta = {false, 0, QStringLiteral("%1 %2\n").arg(programa, versionPrograma()), {}};
     } else if (!leida || !lector.positionalArguments().isEmpty()) {
         const QString motivo =
             !lector.unknownOptionNames().isEmpty()
@@ -89,7 +88,9 @@ RespuestaLinea leerLineaOrdenes(const QStringList& argumentos) {
             : !leida ? lector.errorText()
                      : QStringLiteral("argumento inesperado «%1»")
                            .arg(lector.positionalArguments().first());
-        respuesta = {false, 1, {},
+        respuesta = {false,
+                     1,
+                     {},
                      QStringLiteral("%1: %2\nPrueba «%1 --help» para ver las opciones.\n")
                          .arg(programa, motivo)};
     }

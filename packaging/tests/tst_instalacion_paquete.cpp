@@ -209,10 +209,9 @@ void TstInstalacionPaquete::manualSinAvisos() {
     // whatis and apropos read.
     const Resultado whatis = ejecutar(QStringLiteral("lexgrog"), {pagina}, 30);
     QVERIFY2(whatis.salida.contains(programa + QStringLiteral(" - ")), qPrintable(whatis.salida));
-    const Resultado texto = ejecutar(QStringLiteral("sh"),
-                                     {QStringLiteral("-c"), QStringLiteral("zcat \"$1\""),
-                                      QStringLiteral("sh"), pagina},
-                                     30);
+    const Resultado texto = ejecutar(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"), QStringLiteral("zcat \"$1\""), QStringLiteral("sh"), pagina}, 30);
     QVERIFY(texto.salida.contains(QStringLiteral(".TH %1 6 ").arg(programa.toUpper())));
 }
 

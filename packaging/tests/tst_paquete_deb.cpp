@@ -63,8 +63,8 @@ Salidas sinPantalla(const QString& programa, const QStringList& argumentos) {
 Resultado aptGet(const QStringList& argumentos) {
     return ejecutar(QStringLiteral("env"),
                     QStringList{QStringLiteral("DEBIAN_FRONTEND=noninteractive"),
-                                QStringLiteral("apt-get"), QStringLiteral("-y"), QStringLiteral("-q"),
-                                QStringLiteral("--no-install-recommends"),
+                                QStringLiteral("apt-get"), QStringLiteral("-y"),
+                                QStringLiteral("-q"), QStringLiteral("--no-install-recommends"),
                                 QStringLiteral("-o"), QStringLiteral("DPkg::Lock::Timeout=300")} +
                         argumentos,
                     500);
@@ -98,8 +98,8 @@ private:
     QString campo(const QString& paquete, const QString& nombre) const;
 
     QTemporaryDir salida_;
-    QTemporaryDir raiz_;              // all packages unpacked together, as installed
-    QMap<QString, QString> debs_;     // package -> its .deb file
+    QTemporaryDir raiz_;               // all packages unpacked together, as installed
+    QMap<QString, QString> debs_;      // package -> its .deb file
     QMap<QString, QStringList> lleva_; // package -> the files it holds
 };
 
@@ -138,15 +138,15 @@ QString TstPaqueteDeb::campo(const QString& paquete, const QString& nombre) cons
 
 void TstPaqueteDeb::lintianSinErroresNiAvisos() {
     // One run for all packages; every error and warning line names its tag.
-    const Resultado r = ejecutar(QStringLiteral("lintian"),
-                                 QStringList{QStringLiteral("--fail-on"),
-                                             QStringLiteral("error,warning")} +
-                                     debs_.values(),
-                                 400);
+    const Resultado r = ejecutar(
+        QStringLiteral("lintian"),
+        QStringList{QStringLiteral("--fail-on"), QStringLiteral("error,warning")} + debs_.values(),
+        400);
     QVERIFY2(r.terminado, qPrintable(r.salida));
     const QStringList lineas = r.salida.split(u'\n', Qt::SkipEmptyParts);
     for (const QString& linea : lineas)
-        QVERIFY2(!linea.startsWith(QStringLiteral("E: ")) && !linea.startsWith(QStringLiteral("W: ")),
+        QVERIFY2(!linea.startsWith(QStringLiteral("E: ")) &&
+                     !linea.startsWith(QStringLiteral("W: ")),
                  qPrintable(r.salida));
     QVERIFY2(r.codigo == 0, qPrintable(r.salida));
 }
@@ -158,22 +158,22 @@ void TstPaqueteDeb::campos_data() {
     for (const QString& paquete : Paquetes) {
         const QByteArray p = paquete.toUtf8();
         QTest::newRow(p + " name") << paquete << QStringLiteral("Package") << paquete;
-        QTest::newRow(p + " version") << paquete << QStringLiteral("Version")
-                                      << QStringLiteral("1.0");
-        QTest::newRow(p + " section") << paquete << QStringLiteral("Section")
-                                      << QStringLiteral("games");
-        QTest::newRow(p + " priority") << paquete << QStringLiteral("Priority")
-                                       << QStringLiteral("optional");
+        QTest::newRow(p + " version")
+            << paquete << QStringLiteral("Version") << QStringLiteral("1.0");
+        QTest::newRow(p + " section")
+            << paquete << QStringLiteral("Section") << QStringLiteral("games");
+        QTest::newRow(p + " priority")
+            << paquete << QStringLiteral("Priority") << QStringLiteral("optional");
     }
     QTest::newRow("vendrilo font") << QStringLiteral("vendrilo") << QStringLiteral("Depends")
                                    << QStringLiteral("fonts-comic-neue");
     // Found by dpkg-shlibdeps from the programs themselves.
     for (const QString& juego : {QStringLiteral("vendrilo"), QStringLiteral("dupliko")}) {
         const QByteArray j = juego.toUtf8();
-        QTest::newRow(j + " Qt widgets") << juego << QStringLiteral("Depends")
-                                         << QStringLiteral("libqt6widgets6 (>=");
-        QTest::newRow(j + " C library") << juego << QStringLiteral("Depends")
-                                        << QStringLiteral("libc6 (>=");
+        QTest::newRow(j + " Qt widgets")
+            << juego << QStringLiteral("Depends") << QStringLiteral("libqt6widgets6 (>=");
+        QTest::newRow(j + " C library")
+            << juego << QStringLiteral("Depends") << QStringLiteral("libc6 (>=");
     }
     QTest::newRow("dupliko pictures") << QStringLiteral("dupliko") << QStringLiteral("Depends")
                                       << QStringLiteral("dupliko-data (= 1.0)");
@@ -228,12 +228,12 @@ void TstPaqueteDeb::programasEndurecidos_data() {
         const QByteArray p = programa.toUtf8();
         QTest::newRow(p + " PIE") << programa << QStringLiteral("-d")
                                   << QStringLiteral("Flags: NOW PIE");
-        QTest::newRow(p + " bind now") << programa << QStringLiteral("-d")
-                                       << QStringLiteral("(FLAGS)              BIND_NOW");
-        QTest::newRow(p + " relro") << programa << QStringLiteral("-l")
-                                    << QStringLiteral("GNU_RELRO");
-        QTest::newRow(p + " stack protector") << programa << QStringLiteral("--dyn-syms")
-                                              << QStringLiteral("__stack_chk_fail");
+        QTest::newRow(p + " bind now")
+            << programa << QStringLiteral("-d") << QStringLiteral("(FLAGS)              BIND_NOW");
+        QTest::newRow(p + " relro")
+            << programa << QStringLiteral("-l") << QStringLiteral("GNU_RELRO");
+        QTest::newRow(p + " stack protector")
+            << programa << QStringLiteral("--dyn-syms") << QStringLiteral("__stack_chk_fail");
     }
 }
 
@@ -300,12 +300,12 @@ void TstPaqueteDeb::lineaDeOrdenesSinPantalla_data() {
         const QByteArray p = programa.toUtf8();
         const QString version = programa + QStringLiteral(" 1.0.0.0\n");
         const QString uso = QStringLiteral("Uso: %1 [opciones]").arg(programa);
-        QTest::newRow(p + " --help") << programa << QStringList{QStringLiteral("--help")} << 0
-                                     << uso << QString();
+        QTest::newRow(p + " --help")
+            << programa << QStringList{QStringLiteral("--help")} << 0 << uso << QString();
         QTest::newRow(p + " -h") << programa << QStringList{QStringLiteral("-h")} << 0 << uso
                                  << QString();
-        QTest::newRow(p + " --version") << programa << QStringList{QStringLiteral("--version")}
-                                        << 0 << version << QString();
+        QTest::newRow(p + " --version")
+            << programa << QStringList{QStringLiteral("--version")} << 0 << version << QString();
         // Qt's own options still pass, with their values.
         QTest::newRow(p + " Qt options and -v")
             << programa
@@ -390,9 +390,9 @@ void TstPaqueteDeb::instalaYQuitaCadaPaquete() {
     if (QStandardPaths::findExecutable(QStringLiteral("apt-get")).isEmpty())
         QSKIP("no apt-get on this machine");
     for (const QString& paquete : Paquetes) {
-        const Resultado estado = ejecutar(
-            QStringLiteral("dpkg-query"),
-            {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), paquete}, 30);
+        const Resultado estado =
+            ejecutar(QStringLiteral("dpkg-query"),
+                     {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), paquete}, 30);
         if (estado.salida.contains(QStringLiteral("installed")))
             QSKIP(qPrintable(paquete + QStringLiteral(" is installed on this machine already; "
                                                       "the test leaves it alone")));
@@ -407,7 +407,8 @@ void TstPaqueteDeb::instalaYQuitaCadaPaquete() {
     // Only the packages asked for came in, and everything they hold is in place.
     QStringList instalados;
     for (const QString& paquete : paquetes) {
-        const Resultado lista = ejecutar(QStringLiteral("dpkg"), {QStringLiteral("-L"), paquete}, 30);
+        const Resultado lista =
+            ejecutar(QStringLiteral("dpkg"), {QStringLiteral("-L"), paquete}, 30);
         QVERIFY2(lista.codigo == 0, qPrintable(lista.salida));
         for (const QString& ruta : lista.salida.split(u'\n', Qt::SkipEmptyParts))
             if (QFileInfo(ruta).isFile())

@@ -12,26 +12,27 @@ namespace {
 // The options QGuiApplication and QApplication take for themselves, as the
 // Qt documentation lists them; the first group carries a value.
 const QStringList OpcionesQtConValor{
-    QStringLiteral("platform"),   QStringLiteral("platformpluginpath"),
+    QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
     QStringLiteral("platformtheme"), QStringLiteral("plugin"),
     QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
-    QStringLiteral("geometry"),   QStringLiteral("qwindowicon"),
-    QStringLiteral("icon"),       QStringLiteral("qwindowtitle"),
-    QStringLiteral("title"),      QStringLiteral("session"),
-    QStringLiteral("display"),    QStringLiteral("name"),
-    QStringLiteral("visual"),     QStringLiteral("ncols"),
-    QStringLiteral("cmap"),       QStringLiteral("style"),
+    QStringLiteral("geometry"),      QStringLiteral("qwindowicon"),
+    QStringLiteral("icon"),          QStringLiteral("qwindowtitle"),
+    QStringLiteral("title"),         QStringLiteral("session"),
+    QStringLiteral("display"),       QStringLiteral("name"),
+    QStringLiteral("visual"),        QStringLiteral("ncols"),
+    QStringLiteral("cmap"),          QStringLiteral("style"),
     QStringLiteral("stylesheet")};
-const QStringList OpcionesQtSinValor{QStringLiteral("reverse"),     QStringLiteral("widgetcount"),
-                                     QStringLiteral("nograb"),      QStringLiteral("dograb"),
-                                     QStringLiteral("sync"),        QStringLiteral("testability")};
+const QStringList OpcionesQtSinValor{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                     QStringLiteral("nograb"),  QStringLiteral("dograb"),
+                                     QStringLiteral("sync"),    QStringLiteral("testability")};
 
 QString Linea(const QCommandLineOption& opcion) {
     QStringList nombres;
     for (const QString& nombre : opcion.names())
         nombres << (nombre.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nombre;
-    return QStringLiteral("  %1  %2\n").arg(nombres.join(QStringLiteral(", ")), -14).arg(
-        opcion.description());
+    return QStringLiteral("  %1  %2\n")
+        .arg(nombres.join(QStringLiteral(", ")), -14)
+        .arg(opcion.description());
 }
 
 // The unknown option as the user wrote it, dashes included.
@@ -68,7 +69,8 @@ TRespuestaLinea LeerLineaOrdenes(const QStringList& argumentos) {
     TRespuestaLinea respuesta;
     const bool leida = lector.parse(argumentos);
     if (leida && lector.isSet(ayuda)) {
-        respuesta = {false, 0,
+        respuesta = {false,
+                     0,
                      QStringLiteral("Uso: %1 [opciones]\n\n"
                                     "Vendrilo, juego de siembra y captura en un tablero de dos "
                                     "filas contra el ordenador.\nSin opciones abre la ventana "
@@ -79,10 +81,11 @@ TRespuestaLinea LeerLineaOrdenes(const QStringList& argumentos) {
                                         "-style o -platform.\n"),
                      {}};
     } else if (leida && lector.isSet(version)) {
-        respuesta = {false, 0,
-                     QStringLiteral("%1 %2\n").arg(programa,
-                                                   QStringLiteral(TOLVARA_VERSION_PRODUCTO)),
-                     {}};
+        respuesta = {
+            false,
+            0,
+            QStringLiteral("%1 %2\n").arg(programa, QStringLiteral(TOLVARA_VERSION_PRODUCTO)),
+            {}};
     } else if (!leida || !lector.positionalArguments().isEmpty()) {
         const QString motivo =
             !lector.unknownOptionNames().isEmpty()
@@ -91,7 +94,9 @@ TRespuestaLinea LeerLineaOrdenes(const QStringList& argumentos) {
             : !leida ? lector.errorText()
                      : QStringLiteral("argumento inesperado «%1»")
                            .arg(lector.positionalArguments().first());
-        respuesta = {false, 1, {},
+        respuesta = {false,
+                     1,
+                     {},
                      QStringLiteral("%1: %2\nPrueba «%1 --help» para ver las opciones.\n")
                          .arg(programa, motivo)};
     }
