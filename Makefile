@@ -4,7 +4,7 @@
 #   make test                build and run every test headless
 #   make test-sanitize       the same tests under address/undefined sanitizers
 #   make bench               build and run the benchmarks, then the start-up benchmark
-#   make package             build the Debian package build/$(PRESET)/vendrilo-dupliko_*.deb
+#   make package             build the Debian packages build/$(PRESET)/{vendrilo,dupliko,dupliko-data}_*.deb
 #   make screenshots         retake the screenshots in docs/capturas
 #   make fuzz                fuzz the sowing rules for FUZZ_SECONDS (clang, libFuzzer)
 

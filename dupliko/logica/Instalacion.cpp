@@ -52,7 +52,7 @@ QString carpetaDatos(const QString& carpetaPrograma) {
     if (tieneDatosDelJuego(programa))
         return carpetaPrograma;
     const QString instalada =
-        QDir::cleanPath(programa.filePath(QStringLiteral("../share/dupliko")));
+        QDir::cleanPath(programa.filePath(QStringLiteral("../share/games/dupliko")));
     if (QFileInfo(QDir(instalada).filePath(QStringLiteral("graficos"))).isDir())
         return instalada;
     return carpetaPrograma;

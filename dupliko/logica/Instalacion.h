@@ -13,11 +13,12 @@
 // Where the delivered pictures live. A copy run from its build or unpacked
 // folder keeps them beside the program: "pensar.gif", the numbered cards or
 // the "graficos" made by an earlier run. An installed copy keeps nothing in
-// <prefix>/bin and ships "pensar.gif" and "graficos" already filled in
-// <prefix>/share/dupliko. The program's folder wins whenever anything of the
-// game lies beside it; the installed folder is used only when nothing does
-// and it holds "graficos", so the set-up above finds that folder and neither
-// creates nor moves anything.
+// <prefix>/games and ships "pensar.gif" and "graficos" already filled in
+// <prefix>/share/games/dupliko, the places Debian gives to games. The
+// program's folder wins whenever anything of the game lies beside it; the
+// installed folder is used only when nothing does and it holds "graficos",
+// so the set-up above finds that folder and neither creates nor moves
+// anything.
 
 #include <QString>
 #include <QStringList>
@@ -42,7 +43,7 @@ struct ResultadoInstalacion {
 };
 
 /// The folder holding the delivered pictures for a program in carpetaPrograma:
-/// the program's folder, or <carpetaPrograma>/../share/dupliko for an installed copy.
+/// the program's folder, or <carpetaPrograma>/../share/games/dupliko for an installed copy.
 QString carpetaDatos(const QString& carpetaPrograma);
 
 /// Runs the set-up for the program's folder.

@@ -2,6 +2,7 @@
 
 #include "Formularios.h"
 #include "Instalacion.h"
+#include "LineaDeOrdenes.h"
 #include "ServiciosReales.h"
 #include "Ventanas.h"
 
@@ -20,9 +21,12 @@ QIcon iconoPrograma() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // --help, --version and a wrong option end here, before any display is needed.
+    if (const std::optional<int> codigo = atenderLineaOrdenes(argc, argv))
+        return *codigo;
     QApplication app(argc, argv);
     QApplication::setApplicationName(tituloPrograma());
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setApplicationVersion(versionPrograma());
     QApplication::setWindowIcon(iconoPrograma());
     // The window layer ends the program when its last window closes; windows
     // that are only hidden for a moment must not end it.
@@ -32,7 +36,7 @@ int main(int argc, char* argv[]) {
     EsperaReal espera;
     AzarReal azar;
     SalidaReal salida;
-    // An installed copy finds its pictures under <prefix>/share/dupliko; a copy
+    // An installed copy finds its pictures under <prefix>/share/games/dupliko; a copy
     // run from its own folder keeps them beside the program.
     const QString datos = carpetaDatos(QApplication::applicationDirPath());
     Contexto contexto{Module1{}, avisos, espera, azar, salida, datos};

@@ -1,6 +1,6 @@
 // Where an installed copy and a copy run from its own folder find their
-// pictures, in temporary prefixes laid out as <prefix>/bin and
-// <prefix>/share/dupliko.
+// pictures, in temporary prefixes laid out as <prefix>/games and
+// <prefix>/share/games/dupliko.
 
 #include "Dibujos.h"
 #include "Instalacion.h"
@@ -34,15 +34,15 @@ private:
 
 void TstInstalado::init() {
     prefijo_ = std::make_unique<QTemporaryDir>();
-    bin_ = prefijo_->filePath(QStringLiteral("bin"));
-    datos_ = prefijo_->filePath(QStringLiteral("share/dupliko"));
+    bin_ = prefijo_->filePath(QStringLiteral("games"));
+    datos_ = prefijo_->filePath(QStringLiteral("share/games/dupliko"));
     QDir().mkpath(bin_);
 }
 
 void TstInstalado::eligeLaCarpetaDeDatos_data() {
     QTest::addColumn<QString>("juntoAlPrograma"); // a file or folder beside the program, or none
-    QTest::addColumn<QString>("enDatos");         // what <prefix>/share/dupliko holds
-    QTest::addColumn<bool>("instalada");          // expected: the share folder, else bin
+    QTest::addColumn<QString>("enDatos");         // what <prefix>/share/games/dupliko holds
+    QTest::addColumn<bool>("instalada");          // expected: the share folder, else games
 
     const QString nada;
     const QString completa = QStringLiteral("graficos y pensar");

@@ -1,7 +1,8 @@
 #pragma once
 
-// Shared by the checks of an installed tree and of the Debian package: the
-// files both games need under a prefix, and running a tool with a bound.
+// Shared by the checks of an installed tree and of the Debian packages: the
+// packages, the files each one must hold under the prefix, and running a
+// tool with a bound.
 
 #include <QDir>
 #include <QProcess>
@@ -11,22 +12,33 @@
 inline const QString IdVendrilo = QStringLiteral("io.github.juegosquor.Vendrilo");
 inline const QString IdDupliko = QStringLiteral("io.github.juegosquor.Dupliko");
 
-/// Files, relative to the prefix, without which a game does not start, is
-/// missing from the menu or shows no icon. The 49 cards are checked apart.
-inline QStringList archivosImprescindibles() {
-    QStringList archivos{QStringLiteral("bin/Vendrilo"),
-                         QStringLiteral("bin/Dupliko"),
-                         QStringLiteral("share/dupliko/pensar.gif"),
-                         QStringLiteral("share/dupliko/nombres.txt"),
-                         QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(IdDupliko),
-                         QStringLiteral("share/doc/vendrilo-dupliko/copyright"),
-                         QStringLiteral("share/doc/vendrilo-dupliko/LICENSE")};
-    for (const QString& id : {IdVendrilo, IdDupliko}) {
-        archivos << QStringLiteral("share/applications/%1.desktop").arg(id)
+/// The Debian packages, as named on their control files and their files.
+inline const QStringList Paquetes{QStringLiteral("vendrilo"), QStringLiteral("dupliko"),
+                                  QStringLiteral("dupliko-data")};
+
+/// Files, relative to the prefix, without which a package's game does not
+/// start, is missing from the menu, shows no icon, or the package has no
+/// manual page, copyright or changelog. The 49 cards are checked apart.
+inline QStringList archivosImprescindibles(const QString& paquete) {
+    QStringList archivos{QStringLiteral("share/doc/%1/copyright").arg(paquete),
+                         QStringLiteral("share/doc/%1/changelog.gz").arg(paquete)};
+    const auto escritorio = [&](const QString& programa, const QString& id) {
+        archivos << QStringLiteral("games/") + programa
+                 << QStringLiteral("share/man/man6/%1.6.gz").arg(programa)
+                 << QStringLiteral("share/applications/%1.desktop").arg(id)
                  << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id);
         for (int lado : {16, 32, 48, 64, 128, 256})
             archivos << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(lado).arg(id);
+    };
+    if (paquete == QStringLiteral("vendrilo"))
+        escritorio(paquete, IdVendrilo);
+    if (paquete == QStringLiteral("dupliko")) {
+        escritorio(paquete, IdDupliko);
+        archivos << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(IdDupliko);
     }
+    if (paquete == QStringLiteral("dupliko-data"))
+        archivos << QStringLiteral("share/games/dupliko/pensar.gif")
+                 << QStringLiteral("share/games/dupliko/nombres.txt");
     return archivos;
 }
 

@@ -34,8 +34,8 @@ pulsar() { # window x y, in pixels from the window's top-left corner
 }
 
 case $juego in
-vendrilo) programa=$prefijo/bin/Vendrilo ;;
-dupliko) programa=$prefijo/bin/Dupliko ;;
+vendrilo) programa=$prefijo/games/vendrilo ;;
+dupliko) programa=$prefijo/games/dupliko ;;
 *) falla "unknown game" ;;
 esac
 [ -x "$programa" ] || falla "no program at $programa"

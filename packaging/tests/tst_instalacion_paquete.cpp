@@ -1,6 +1,6 @@
 // cmake --install into a temporary prefix: every file the games need is
-// there, the menu entries and the AppStream data pass their validators and
-// point at files that were installed with them.
+// there, the menu entries, the AppStream data and the manual pages pass
+// their validators and point at files that were installed with them.
 
 #include "Paquete.h"
 
@@ -44,13 +44,15 @@ private slots:
     void initTestCase();
     void archivosNecesarios_data();
     void archivosNecesarios();
-    void soloLosProgramasEnBin();
+    void soloLosProgramasEnGames();
     void cartasEnSuCarpeta();
     void iconosDeSuTamano();
     void entradaDeMenu_data();
     void entradaDeMenu();
     void datosAppStream_data();
     void datosAppStream();
+    void manualSinAvisos_data();
+    void manualSinAvisos();
 
 private:
     QString ruta(const QString& relativa) const { return QDir(prefijo_.path()).filePath(relativa); }
@@ -61,35 +63,35 @@ void TstInstalacionPaquete::initTestCase() {
     QVERIFY(prefijo_.isValid());
     const Resultado r = ejecutar(QStringLiteral(JUEGOS_CMAKE),
                                  {QStringLiteral("--install"), QStringLiteral(JUEGOS_BUILD),
-                                  QStringLiteral("--prefix"), prefijo_.path(),
-                                  QStringLiteral("--component"), QStringLiteral("juegos")});
+                                  QStringLiteral("--prefix"), prefijo_.path()});
     QVERIFY2(r.terminado && r.codigo == 0, qPrintable(r.salida));
 }
 
 void TstInstalacionPaquete::archivosNecesarios_data() {
     QTest::addColumn<QString>("archivo");
-    for (const QString& archivo : archivosImprescindibles())
-        QTest::newRow(qPrintable(archivo)) << archivo;
+    for (const QString& paquete : Paquetes)
+        for (const QString& archivo : archivosImprescindibles(paquete))
+            QTest::newRow(qPrintable(archivo)) << archivo;
 }
 
 void TstInstalacionPaquete::archivosNecesarios() {
     QFETCH(QString, archivo);
     const QFileInfo info(ruta(archivo));
     QVERIFY2(info.isFile() && info.size() > 0, qPrintable(info.filePath()));
-    if (archivo.startsWith(QStringLiteral("bin/")))
+    if (archivo.startsWith(QStringLiteral("games/")))
         QVERIFY(info.isExecutable());
 }
 
-void TstInstalacionPaquete::soloLosProgramasEnBin() {
+void TstInstalacionPaquete::soloLosProgramasEnGames() {
     // Dupliko reads its pictures from beside the program when anything of
-    // the game lies there, so an installed bin folder must hold nothing else.
-    const QStringList bin = QDir(ruta(QStringLiteral("bin")))
-                                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
-    QCOMPARE(bin, (QStringList{QStringLiteral("Dupliko"), QStringLiteral("Vendrilo")}));
+    // the game lies there, so an installed games folder must hold nothing else.
+    const QStringList games = QDir(ruta(QStringLiteral("games")))
+                                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    QCOMPARE(games, (QStringList{QStringLiteral("dupliko"), QStringLiteral("vendrilo")}));
 }
 
 void TstInstalacionPaquete::cartasEnSuCarpeta() {
-    const QDir graficos(ruta(QStringLiteral("share/dupliko/graficos")));
+    const QDir graficos(ruta(QStringLiteral("share/games/dupliko/graficos")));
     QCOMPARE(graficos.entryList(QDir::Files).size(), 49);
     for (int n = 1; n <= 49; ++n) {
         QImageReader lector(graficos.filePath(QStringLiteral("%1.gif").arg(n)));
@@ -118,9 +120,9 @@ void TstInstalacionPaquete::entradaDeMenu_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("programa");
     QTest::addColumn<QString>("categorias");
-    QTest::newRow("Vendrilo") << IdVendrilo << QStringLiteral("Vendrilo")
+    QTest::newRow("Vendrilo") << IdVendrilo << QStringLiteral("vendrilo")
                               << QStringLiteral("Game;BoardGame;");
-    QTest::newRow("Dupliko") << IdDupliko << QStringLiteral("Dupliko")
+    QTest::newRow("Dupliko") << IdDupliko << QStringLiteral("dupliko")
                              << QStringLiteral("Game;CardGame;");
 }
 
@@ -134,7 +136,9 @@ void TstInstalacionPaquete::entradaDeMenu() {
     QVERIFY2(r.terminado && r.codigo == 0 && r.salida.trimmed().isEmpty(), qPrintable(r.salida));
 
     QCOMPARE(valorDe(desktop, QStringLiteral("Exec")), programa);
-    QVERIFY(QFileInfo(ruta(QStringLiteral("bin/") + programa)).isExecutable());
+    QVERIFY(QFileInfo(ruta(QStringLiteral("games/") + programa)).isExecutable());
+    // Qt names the window's instance after the program's file.
+    QCOMPARE(valorDe(desktop, QStringLiteral("StartupWMClass")), programa);
     QCOMPARE(valorDe(desktop, QStringLiteral("Icon")), id);
     QCOMPARE(valorDe(desktop, QStringLiteral("Categories")), categorias);
     for (const QString& clave :
@@ -144,12 +148,14 @@ void TstInstalacionPaquete::entradaDeMenu() {
 
 void TstInstalacionPaquete::datosAppStream_data() {
     QTest::addColumn<QString>("id");
-    QTest::newRow("Vendrilo") << IdVendrilo;
-    QTest::newRow("Dupliko") << IdDupliko;
+    QTest::addColumn<QString>("programa");
+    QTest::newRow("Vendrilo") << IdVendrilo << QStringLiteral("vendrilo");
+    QTest::newRow("Dupliko") << IdDupliko << QStringLiteral("dupliko");
 }
 
 void TstInstalacionPaquete::datosAppStream() {
     QFETCH(QString, id);
+    QFETCH(QString, programa);
     const QString metainfo = ruta(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id));
 
     const Resultado r =
@@ -161,14 +167,14 @@ void TstInstalacionPaquete::datosAppStream() {
     const QStringList lanzables = textosDe(metainfo, QStringLiteral("launchable"));
     QCOMPARE(lanzables, QStringList{id + QStringLiteral(".desktop")});
     QVERIFY(QFileInfo::exists(ruta(QStringLiteral("share/applications/") + lanzables.first())));
+    QCOMPARE(textosDe(metainfo, QStringLiteral("binary")), QStringList{programa});
 
-    // Each screenshot's web address ends in the name of a picture shipped
-    // with the games, so the address and the package tell the same picture.
+    // Each screenshot's web address ends in the name of a picture of
+    // docs/capturas, the folder published at that address.
     const QStringList imagenes = textosDe(metainfo, QStringLiteral("image"));
     QVERIFY(!imagenes.isEmpty());
     for (const QString& imagen : imagenes) {
-        const QString local =
-            ruta(QStringLiteral("share/vendrilo-dupliko/capturas/") + imagen.section(u'/', -1));
+        const QString local = QStringLiteral(JUEGOS_CAPTURAS "/") + imagen.section(u'/', -1);
         QImageReader lector(local);
         QVERIFY2(lector.canRead() && lector.format() == "png", qPrintable(local));
         QVERIFY(lector.size().width() >= 300);
@@ -179,6 +185,34 @@ void TstInstalacionPaquete::datosAppStream() {
     const QByteArray texto = archivo.readAll();
     QVERIFY(texto.contains("<release version=\"1.0\""));
     QVERIFY(texto.contains("<content_rating type=\"oars-1.1\""));
+}
+
+void TstInstalacionPaquete::manualSinAvisos_data() {
+    QTest::addColumn<QString>("programa");
+    QTest::newRow("vendrilo") << QStringLiteral("vendrilo");
+    QTest::newRow("dupliko") << QStringLiteral("dupliko");
+}
+
+void TstInstalacionPaquete::manualSinAvisos() {
+    QFETCH(QString, programa);
+    const QString pagina = ruta(QStringLiteral("share/man/man6/%1.6.gz").arg(programa));
+    // Only the warnings are kept: the page itself goes to /dev/null.
+    const Resultado r = ejecutar(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \"$1\" >/dev/null"),
+         QStringLiteral("sh"), pagina},
+        60);
+    QVERIFY2(r.terminado && r.codigo == 0 && r.salida.isEmpty(), qPrintable(r.salida));
+
+    // The page names itself in section 6, and gives the name line that
+    // whatis and apropos read.
+    const Resultado whatis = ejecutar(QStringLiteral("lexgrog"), {pagina}, 30);
+    QVERIFY2(whatis.salida.contains(programa + QStringLiteral(" - ")), qPrintable(whatis.salida));
+    const Resultado texto = ejecutar(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"), QStringLiteral("zcat \"$1\""), QStringLiteral("sh"), pagina}, 30);
+    QVERIFY(texto.salida.contains(QStringLiteral(".TH %1 6 ").arg(programa.toUpper())));
 }
 
 QTEST_GUILESS_MAIN(TstInstalacionPaquete)

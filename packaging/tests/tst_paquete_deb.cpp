@@ -1,16 +1,22 @@
-// The Debian package, built with CPack from this build tree into a
-// temporary folder: its control fields, its contents, and both games started
-// from its unpacked contents under a virtual X server, from a folder that
-// has nothing to do with the games.
+// The Debian packages, built with CPack from this build tree into a
+// temporary folder: lintian's verdict, their control fields, which files
+// each one holds, the hardening of the programs, the command line without a
+// display, both games started from the unpacked packages under a virtual X
+// server from a folder that has nothing to do with the games, and, as root,
+// each package installed and purged with apt-get.
 
 #include "Paquete.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -25,31 +31,81 @@ QStringList arbol(const QString& carpeta) {
     return archivos;
 }
 
+struct Salidas {
+    int codigo = -1;
+    QString salida;
+    QString error;
+};
+
+// Runs a program with no display of any kind and Qt left to choose its
+// platform, as from a terminal without X; standard output and error apart.
+Salidas sinPantalla(const QString& programa, const QStringList& argumentos) {
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        entorno.remove(QString::fromLatin1(variable));
+    QProcess proceso;
+    proceso.setProcessEnvironment(entorno);
+    proceso.setWorkingDirectory(QDir::tempPath());
+    proceso.start(programa, argumentos);
+    Salidas s;
+    if (!proceso.waitForFinished(30000)) {
+        proceso.kill();
+        proceso.waitForFinished(5000);
+        s.error = QStringLiteral("(out of time)");
+        return s;
+    }
+    s.codigo = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
+    s.salida = QString::fromLocal8Bit(proceso.readAllStandardOutput());
+    s.error = QString::fromLocal8Bit(proceso.readAllStandardError());
+    return s;
+}
+
+Resultado aptGet(const QStringList& argumentos) {
+    return ejecutar(QStringLiteral("env"),
+                    QStringList{QStringLiteral("DEBIAN_FRONTEND=noninteractive"),
+                                QStringLiteral("apt-get"), QStringLiteral("-y"),
+                                QStringLiteral("-q"), QStringLiteral("--no-install-recommends"),
+                                QStringLiteral("-o"), QStringLiteral("DPkg::Lock::Timeout=300")} +
+                        argumentos,
+                    500);
+}
+
 } // namespace
 
 class TstPaqueteDeb : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void lintianSinErroresNiAvisos();
     void campos_data();
     void campos();
+    void contenido_data();
     void contenido();
+    void programasEndurecidos_data();
+    void programasEndurecidos();
+    void fortificadoAlCompilar();
+    void lineaDeOrdenesSinPantalla_data();
+    void lineaDeOrdenesSinPantalla();
     void arrancaDesdeOtraCarpeta_data();
     void arrancaDesdeOtraCarpeta();
+    void instalaYQuitaCadaPaquete_data();
+    void instalaYQuitaCadaPaquete();
 
 private:
     QString usr(const QString& relativa) const {
         return QDir(raiz_.path()).filePath(QStringLiteral("usr/") + relativa);
     }
-    QString campo(const QString& nombre) const;
+    QString campo(const QString& paquete, const QString& nombre) const;
 
     QTemporaryDir salida_;
-    QTemporaryDir raiz_;
-    QString deb_;
+    QTemporaryDir raiz_;               // all packages unpacked together, as installed
+    QMap<QString, QString> debs_;      // package -> its .deb file
+    QMap<QString, QStringList> lleva_; // package -> the files it holds
 };
 
 void TstPaqueteDeb::initTestCase() {
-    for (const char* herramienta : {"dpkg-deb", "dpkg-shlibdeps", "xvfb-run", "xdotool", "import"})
+    for (const char* herramienta :
+         {"dpkg-deb", "dpkg-shlibdeps", "lintian", "readelf", "xvfb-run", "xdotool", "import"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty(),
                  herramienta);
     const Resultado r = ejecutar(
@@ -59,52 +115,229 @@ void TstPaqueteDeb::initTestCase() {
         300);
     QVERIFY2(r.terminado && r.codigo == 0, qPrintable(r.salida));
     const QStringList debs = QDir(salida_.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
-    QCOMPARE(debs.size(), 1);
-    deb_ = QDir(salida_.path()).filePath(debs.first());
-    const Resultado x =
-        ejecutar(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb_, raiz_.path()});
-    QVERIFY2(x.terminado && x.codigo == 0, qPrintable(x.salida));
+    QCOMPARE(debs.size(), Paquetes.size());
+    for (const QString& deb : debs) {
+        const QString ruta = QDir(salida_.path()).filePath(deb);
+        const QString paquete = deb.section(u'_', 0, 0);
+        QVERIFY2(Paquetes.contains(paquete), qPrintable(deb));
+        debs_[paquete] = ruta;
+        QTemporaryDir solo;
+        for (const QString& destino : {solo.path(), raiz_.path()}) {
+            const Resultado x =
+                ejecutar(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), ruta, destino});
+            QVERIFY2(x.terminado && x.codigo == 0, qPrintable(x.salida));
+        }
+        lleva_[paquete] = arbol(solo.path());
+    }
 }
 
-QString TstPaqueteDeb::campo(const QString& nombre) const {
-    return ejecutar(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb_, nombre}, 30)
+QString TstPaqueteDeb::campo(const QString& paquete, const QString& nombre) const {
+    return ejecutar(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), debs_[paquete], nombre}, 30)
         .salida.trimmed();
 }
 
+void TstPaqueteDeb::lintianSinErroresNiAvisos() {
+    // One run for all packages; every error and warning line names its tag.
+    const Resultado r = ejecutar(
+        QStringLiteral("lintian"),
+        QStringList{QStringLiteral("--fail-on"), QStringLiteral("error,warning")} + debs_.values(),
+        400);
+    QVERIFY2(r.terminado, qPrintable(r.salida));
+    const QStringList lineas = r.salida.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& linea : lineas)
+        QVERIFY2(!linea.startsWith(QStringLiteral("E: ")) &&
+                     !linea.startsWith(QStringLiteral("W: ")),
+                 qPrintable(r.salida));
+    QVERIFY2(r.codigo == 0, qPrintable(r.salida));
+}
+
 void TstPaqueteDeb::campos_data() {
+    QTest::addColumn<QString>("paquete");
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("contiene");
-    QTest::newRow("package") << QStringLiteral("Package") << QStringLiteral("vendrilo-dupliko");
-    QTest::newRow("version") << QStringLiteral("Version") << QStringLiteral("1.0");
-    QTest::newRow("section") << QStringLiteral("Section") << QStringLiteral("games");
-    QTest::newRow("font") << QStringLiteral("Depends") << QStringLiteral("fonts-comic-neue");
+    for (const QString& paquete : Paquetes) {
+        const QByteArray p = paquete.toUtf8();
+        QTest::newRow(p + " name") << paquete << QStringLiteral("Package") << paquete;
+        QTest::newRow(p + " version")
+            << paquete << QStringLiteral("Version") << QStringLiteral("1.0");
+        QTest::newRow(p + " section")
+            << paquete << QStringLiteral("Section") << QStringLiteral("games");
+        QTest::newRow(p + " priority")
+            << paquete << QStringLiteral("Priority") << QStringLiteral("optional");
+    }
+    QTest::newRow("vendrilo font") << QStringLiteral("vendrilo") << QStringLiteral("Depends")
+                                   << QStringLiteral("fonts-comic-neue");
     // Found by dpkg-shlibdeps from the programs themselves.
-    QTest::newRow("Qt widgets") << QStringLiteral("Depends")
-                                << QStringLiteral("libqt6widgets6 (>=");
-    QTest::newRow("Qt gui") << QStringLiteral("Depends") << QStringLiteral("libqt6gui6 (>=");
-    QTest::newRow("C library") << QStringLiteral("Depends") << QStringLiteral("libc6 (>=");
+    for (const QString& juego : {QStringLiteral("vendrilo"), QStringLiteral("dupliko")}) {
+        const QByteArray j = juego.toUtf8();
+        QTest::newRow(j + " Qt widgets")
+            << juego << QStringLiteral("Depends") << QStringLiteral("libqt6widgets6 (>=");
+        QTest::newRow(j + " C library")
+            << juego << QStringLiteral("Depends") << QStringLiteral("libc6 (>=");
+    }
+    QTest::newRow("dupliko pictures") << QStringLiteral("dupliko") << QStringLiteral("Depends")
+                                      << QStringLiteral("dupliko-data (= 1.0)");
+    QTest::newRow("pictures for all") << QStringLiteral("dupliko-data")
+                                      << QStringLiteral("Architecture") << QStringLiteral("all");
 }
 
 void TstPaqueteDeb::campos() {
+    QFETCH(QString, paquete);
     QFETCH(QString, nombre);
     QFETCH(QString, contiene);
-    const QString valor = campo(nombre);
+    const QString valor = campo(paquete, nombre);
     QVERIFY2(valor.contains(contiene), qPrintable(nombre + QStringLiteral(": ") + valor));
 }
 
-void TstPaqueteDeb::contenido() {
-    const QStringList archivos = arbol(raiz_.path());
-    for (const QString& archivo : archivosImprescindibles())
-        QVERIFY2(archivos.contains(QStringLiteral("usr/") + archivo), qPrintable(archivo));
-    for (int n = 1; n <= 49; ++n)
-        QVERIFY(archivos.contains(QStringLiteral("usr/share/dupliko/graficos/%1.gif").arg(n)));
-    for (const QString& archivo : archivos)
-        QVERIFY2(archivo.startsWith(QStringLiteral("usr/")), qPrintable(archivo));
+void TstPaqueteDeb::contenido_data() {
+    QTest::addColumn<QString>("paquete");
+    for (const QString& paquete : Paquetes)
+        QTest::newRow(qPrintable(paquete)) << paquete;
+}
 
-    // Shipped programs carry no debugging sections.
-    const Resultado file = ejecutar(QStringLiteral("file"), {usr(QStringLiteral("bin/Vendrilo")),
-                                                             usr(QStringLiteral("bin/Dupliko"))});
-    QCOMPARE(file.salida.count(QStringLiteral(", stripped")), 2);
+void TstPaqueteDeb::contenido() {
+    QFETCH(QString, paquete);
+    const QStringList archivos = lleva_[paquete];
+    for (const QString& archivo : archivosImprescindibles(paquete))
+        QVERIFY2(archivos.contains(QStringLiteral("usr/") + archivo), qPrintable(archivo));
+    if (paquete == QStringLiteral("dupliko-data"))
+        for (int n = 1; n <= 49; ++n)
+            QVERIFY(archivos.contains(
+                QStringLiteral("usr/share/games/dupliko/graficos/%1.gif").arg(n)));
+
+    const QString doc = QStringLiteral("usr/share/doc/%1/").arg(paquete);
+    for (const QString& archivo : archivos) {
+        QVERIFY2(archivo.startsWith(QStringLiteral("usr/")), qPrintable(archivo));
+        // The copyright file covers the licences: nothing else of that kind.
+        if (archivo.startsWith(QStringLiteral("usr/share/doc/")))
+            QVERIFY2(archivo == doc + QStringLiteral("copyright") ||
+                         archivo == doc + QStringLiteral("changelog.gz"),
+                     qPrintable(archivo));
+        // No file belongs to two packages.
+        for (const QString& otro : Paquetes)
+            if (otro != paquete)
+                QVERIFY2(!lleva_[otro].contains(archivo), qPrintable(archivo + u' ' + otro));
+    }
+}
+
+void TstPaqueteDeb::programasEndurecidos_data() {
+    QTest::addColumn<QString>("programa");
+    QTest::addColumn<QString>("opcion"); // what readelf shows
+    QTest::addColumn<QString>("contiene");
+    for (const QString& programa : {QStringLiteral("vendrilo"), QStringLiteral("dupliko")}) {
+        const QByteArray p = programa.toUtf8();
+        QTest::newRow(p + " PIE") << programa << QStringLiteral("-d")
+                                  << QStringLiteral("Flags: NOW PIE");
+        QTest::newRow(p + " bind now")
+            << programa << QStringLiteral("-d") << QStringLiteral("(FLAGS)              BIND_NOW");
+        QTest::newRow(p + " relro")
+            << programa << QStringLiteral("-l") << QStringLiteral("GNU_RELRO");
+        QTest::newRow(p + " stack protector")
+            << programa << QStringLiteral("--dyn-syms") << QStringLiteral("__stack_chk_fail");
+    }
+}
+
+void TstPaqueteDeb::programasEndurecidos() {
+    QFETCH(QString, programa);
+    QFETCH(QString, opcion);
+    QFETCH(QString, contiene);
+    const QString ruta = usr(QStringLiteral("games/") + programa);
+    const auto leer = [&](const QString& que) {
+        return ejecutar(QStringLiteral("readelf"), {QStringLiteral("-W"), que, ruta}, 30).salida;
+    };
+    const QString hallado = leer(opcion);
+#ifdef JUEGOS_ENDURECIDO
+    QVERIFY2(hallado.contains(contiene), qPrintable(hallado.left(4000)));
+#else
+    Q_UNUSED(contiene);
+#endif
+    // Stripped as Debian strips (no symbol table, no .comment and .note),
+    // and no search path of its own for libraries.
+    const QString secciones = leer(QStringLiteral("-S"));
+    QVERIFY2(secciones.contains(QStringLiteral(" .text ")), qPrintable(secciones));
+    for (const char* seccion : {" .symtab ", " .debug_info ", " .comment ", " .note "})
+        QVERIFY2(!secciones.contains(QString::fromLatin1(seccion)), seccion);
+    const QString dinamica = leer(QStringLiteral("-d"));
+    QVERIFY2(!dinamica.contains(QStringLiteral("RUNPATH")) &&
+                 !dinamica.contains(QStringLiteral("RPATH")),
+             qPrintable(dinamica));
+#ifndef JUEGOS_ENDURECIDO
+    QSKIP("built without JUEGOS_HARDEN: stripping checked, hardening not");
+#endif
+}
+
+void TstPaqueteDeb::fortificadoAlCompilar() {
+#ifndef JUEGOS_ENDURECIDO
+    QSKIP("built without JUEGOS_HARDEN");
+#endif
+    // The programs call no function that _FORTIFY_SOURCE replaces, so their
+    // symbols cannot show it: every source of both games is compiled with it.
+    QFile comandos(QStringLiteral(JUEGOS_BUILD "/compile_commands.json"));
+    QVERIFY(comandos.open(QIODevice::ReadOnly));
+    const QJsonArray entradas = QJsonDocument::fromJson(comandos.readAll()).array();
+    int vistas = 0;
+    for (const QJsonValue& entrada : entradas) {
+        const QString archivo = entrada[QStringLiteral("file")].toString();
+        if (!archivo.contains(QStringLiteral("/vendrilo/")) &&
+            !archivo.contains(QStringLiteral("/dupliko/")))
+            continue;
+        const QString orden = entrada[QStringLiteral("command")].toString();
+        for (const QString& bandera :
+             {QStringLiteral("-D_FORTIFY_SOURCE=2"), QStringLiteral("-fstack-protector-strong")})
+            QVERIFY2(orden.contains(bandera), qPrintable(archivo + u' ' + bandera));
+        ++vistas;
+    }
+    QVERIFY(vistas > 20);
+}
+
+void TstPaqueteDeb::lineaDeOrdenesSinPantalla_data() {
+    QTest::addColumn<QString>("programa");
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QString>("salida"); // expected in standard output; empty: none at all
+    QTest::addColumn<QString>("error");  // expected in standard error; empty: none at all
+    for (const QString& programa : {QStringLiteral("vendrilo"), QStringLiteral("dupliko")}) {
+        const QByteArray p = programa.toUtf8();
+        const QString version = programa + QStringLiteral(" 1.0.0.0\n");
+        const QString uso = QStringLiteral("Uso: %1 [opciones]").arg(programa);
+        QTest::newRow(p + " --help")
+            << programa << QStringList{QStringLiteral("--help")} << 0 << uso << QString();
+        QTest::newRow(p + " -h") << programa << QStringList{QStringLiteral("-h")} << 0 << uso
+                                 << QString();
+        QTest::newRow(p + " --version")
+            << programa << QStringList{QStringLiteral("--version")} << 0 << version << QString();
+        // Qt's own options still pass, with their values.
+        QTest::newRow(p + " Qt options and -v")
+            << programa
+            << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                           QStringLiteral("--platform=xcb"), QStringLiteral("-reverse"),
+                           QStringLiteral("-v")}
+            << 0 << version << QString();
+        QTest::newRow(p + " unknown option")
+            << programa << QStringList{QStringLiteral("--nivel=3")} << 1 << QString()
+            << QStringLiteral("%1: opción desconocida «--nivel»").arg(programa);
+        QTest::newRow(p + " unknown before --help")
+            << programa << QStringList{QStringLiteral("-x"), QStringLiteral("--help")} << 1
+            << QString() << QStringLiteral("opción desconocida «-x»");
+        QTest::newRow(p + " argument")
+            << programa << QStringList{QStringLiteral("partida.txt")} << 1 << QString()
+            << QStringLiteral("argumento inesperado «partida.txt»");
+    }
+}
+
+void TstPaqueteDeb::lineaDeOrdenesSinPantalla() {
+    QFETCH(QString, programa);
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, codigo);
+    QFETCH(QString, salida);
+    QFETCH(QString, error);
+    const Salidas s = sinPantalla(usr(QStringLiteral("games/") + programa), argumentos);
+    const QString todo = s.salida + QStringLiteral("\n--- stderr:\n") + s.error;
+    QVERIFY2(s.codigo == codigo, qPrintable(todo));
+    QVERIFY2(salida.isEmpty() ? s.salida.isEmpty() : s.salida.contains(salida), qPrintable(todo));
+    QVERIFY2(error.isEmpty() ? s.error.isEmpty() : s.error.contains(error), qPrintable(todo));
+    if (!error.isEmpty()) // a wrong option points at the help
+        QVERIFY(s.error.contains(QStringLiteral("%1 --help").arg(programa)));
 }
 
 void TstPaqueteDeb::arrancaDesdeOtraCarpeta_data() {
@@ -141,6 +374,63 @@ void TstPaqueteDeb::arrancaDesdeOtraCarpeta() {
     // folder it was started from.
     QCOMPARE(arbol(raiz_.path()), antes);
     QVERIFY(arbol(otra.path()).isEmpty());
+}
+
+void TstPaqueteDeb::instalaYQuitaCadaPaquete_data() {
+    QTest::addColumn<QStringList>("paquetes"); // installed together, the first one asked for
+    QTest::newRow("vendrilo") << QStringList{QStringLiteral("vendrilo")};
+    QTest::newRow("dupliko") << QStringList{QStringLiteral("dupliko"),
+                                            QStringLiteral("dupliko-data")};
+}
+
+void TstPaqueteDeb::instalaYQuitaCadaPaquete() {
+    QFETCH(QStringList, paquetes);
+    if (::geteuid() != 0)
+        QSKIP("installing packages needs root; the unpacked packages were checked above");
+    if (QStandardPaths::findExecutable(QStringLiteral("apt-get")).isEmpty())
+        QSKIP("no apt-get on this machine");
+    for (const QString& paquete : Paquetes) {
+        const Resultado estado =
+            ejecutar(QStringLiteral("dpkg-query"),
+                     {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), paquete}, 30);
+        if (estado.salida.contains(QStringLiteral("installed")))
+            QSKIP(qPrintable(paquete + QStringLiteral(" is installed on this machine already; "
+                                                      "the test leaves it alone")));
+    }
+
+    QStringList archivos;
+    for (const QString& paquete : paquetes)
+        archivos << debs_[paquete];
+    const Resultado instalar = aptGet(QStringList{QStringLiteral("install")} + archivos);
+    QVERIFY2(instalar.terminado && instalar.codigo == 0, qPrintable(instalar.salida));
+
+    // Only the packages asked for came in, and everything they hold is in place.
+    QStringList instalados;
+    for (const QString& paquete : paquetes) {
+        const Resultado lista =
+            ejecutar(QStringLiteral("dpkg"), {QStringLiteral("-L"), paquete}, 30);
+        QVERIFY2(lista.codigo == 0, qPrintable(lista.salida));
+        for (const QString& ruta : lista.salida.split(u'\n', Qt::SkipEmptyParts))
+            if (QFileInfo(ruta).isFile())
+                instalados << ruta;
+    }
+    for (const QString& paquete : paquetes)
+        for (const QString& archivo : archivosImprescindibles(paquete))
+            QVERIFY2(instalados.contains(QStringLiteral("/usr/") + archivo), qPrintable(archivo));
+    for (const QString& otro : Paquetes)
+        if (!paquetes.contains(otro))
+            QVERIFY(!ejecutar(QStringLiteral("dpkg-query"),
+                              {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), otro}, 30)
+                         .salida.contains(QStringLiteral(" installed")));
+
+    const Resultado quitar = aptGet(QStringList{QStringLiteral("purge")} + paquetes);
+    QVERIFY2(quitar.terminado && quitar.codigo == 0, qPrintable(quitar.salida));
+    for (const QString& ruta : instalados)
+        QVERIFY2(!QFileInfo::exists(ruta), qPrintable(ruta));
+    for (const QString& carpeta :
+         {QStringLiteral("/usr/share/games/dupliko"), QStringLiteral("/usr/share/doc/vendrilo"),
+          QStringLiteral("/usr/share/doc/dupliko"), QStringLiteral("/usr/share/doc/dupliko-data")})
+        QVERIFY2(!QFileInfo::exists(carpeta), qPrintable(carpeta));
 }
 
 QTEST_GUILESS_MAIN(TstPaqueteDeb)

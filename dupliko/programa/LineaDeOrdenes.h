@@ -1,0 +1,32 @@
+#pragma once
+
+// The command line of the pairs game. It is read before the application
+// object exists, so that --help and --version answer on standard output
+// without a display, and an unknown option is refused before any window is
+// tried. The options of Qt itself (-platform, -style, -display and the rest)
+// pass through untouched: the application object takes them afterwards, as
+// it always did.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// The version the program gives, at --version and to the application object.
+inline QString versionPrograma() {
+    return QStringLiteral("1.0.0.0");
+}
+
+struct RespuestaLinea {
+    bool seguir = true; // false: the program ends with codigo, no window opens
+    int codigo = 0;
+    QString salida; // for standard output
+    QString error;  // for standard error
+};
+
+/// Reads the arguments, the program's path first, as the program receives them.
+RespuestaLinea leerLineaOrdenes(const QStringList& argumentos);
+
+/// Reads argv, prints what the reading answers, and gives the exit code when
+/// the program is to end there.
+std::optional<int> atenderLineaOrdenes(int argc, char** argv);
