@@ -142,6 +142,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     int repartos = 0;
+    Memoria primera{};
     for (const int corte : cortes) {
         for (; repartos < corte; ++repartos) {
             if (!jugarReparto(ventanas, repartos % 4)) {
@@ -151,9 +152,15 @@ int main(int argc, char* argv[]) {
             }
         }
         const Memoria m = medir();
+        if (repartos == cortes.front())
+            primera = m;
         std::printf("Dupliko tras %3d repartos: residente %7.2f MB, montón vivo %6.2f MB\n",
                     repartos, m.residenteMB, m.montonMB);
         std::fflush(stdout);
     }
+    const Memoria ultima = medir();
+    std::printf("Dupliko de %d a %d repartos: residente %+.2f MB, montón vivo %+.2f MB\n",
+                cortes.front(), repartos, ultima.residenteMB - primera.residenteMB,
+                ultima.montonMB - primera.montonMB);
     return 0;
 }

@@ -115,6 +115,7 @@ int main(int argc, char* argv[]) {
     QTest::keyClick(form.windowHandle(), Qt::Key_F1, Qt::ControlModifier);
     QRandomGenerator azar(20261215);
     int jugadas = 0;
+    TMemoria primera{};
     for (const int corte : cortes) {
         for (; jugadas < corte; ++jugadas) {
             if (!JugarPartida(form, azar)) {
@@ -124,11 +125,17 @@ int main(int argc, char* argv[]) {
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const TMemoria m = Medir();
+        if (jugadas == cortes.front())
+            primera = m;
         std::printf("Vendrilo tras %3d partidas (%5d cajas): residente %7.2f MB, montón vivo "
                     "%6.2f MB, hijos de la ventana %d\n",
                     jugadas, entorno.Cajas, m.residenteMB, m.montonMB,
                     int(form.findChildren<QObject*>().size()));
         std::fflush(stdout);
     }
+    const TMemoria ultima = Medir();
+    std::printf("Vendrilo de %d a %d partidas: residente %+.2f MB, montón vivo %+.2f MB\n",
+                cortes.front(), jugadas, ultima.residenteMB - primera.residenteMB,
+                ultima.montonMB - primera.montonMB);
     return form.Nivel == 1 ? 0 : 1;
 }
