@@ -62,6 +62,7 @@ private slots:
     void aceptacionDeNombres();
     void partidaDeUnJugador();
     void partidaDeDosJugadores();
+    void repartosSeguidosNoAcumulanVentanas();
     void clicsIgnoradosSobreCartasVistas();
     void pocosDibujosTerminanElPrograma();
     void carpetaDeTrabajoTienePreferencia();
@@ -305,6 +306,30 @@ void TstVentanas::partidaDeDosJugadores() {
     QCOMPARE(e.salida.veces, 1);
     borrarPendientes();
     QVERIFY(tablero.isNull());
+}
+
+// Deal after deal through "SEGUIR JUGANDO", every pair count in turn: the
+// window layer tracks as many windows after the last deal as after the first,
+// not one more for every board and end window it has ever opened.
+void TstVentanas::repartosSeguidosNoAcumulanVentanas() {
+    Escenario e;
+    QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana")}, 0));
+    std::size_t trasElPrimero = 0;
+    for (int reparto = 1; reparto <= 9; ++reparto) {
+        Form2* tablero = e.tablero();
+        QVERIFY(tablero);
+        VistaFinal vista;
+        alAcabar(e, vista, QStringLiteral("Command1"));
+        for (int k = 0; k < tablero->tablero().numParejas(); ++k)
+            encontrar(tablero, k);
+        QVERIFY(vista.abierta);
+        borrarPendientes();
+        QVERIFY(
+            pulsar(e.abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(reparto % 4)));
+        if (reparto == 1)
+            trasElPrimero = e.ventanas.registradas();
+    }
+    QCOMPARE(e.ventanas.registradas(), trasElPrimero);
 }
 
 void TstVentanas::clicsIgnoradosSobreCartasVistas() {

@@ -96,6 +96,9 @@ Ventana* Ventanas::abrir(IdVentana id, bool modal) {
         return ventana;
     }
     Ventana* ventana = fabrica_(id, *this).release();
+    // A destroyed window leaves a null pointer behind: forget it, so that a
+    // long session keeps no trace of every window it has opened.
+    std::erase_if(creadas_, [](const QPointer<Ventana>& creada) { return creada.isNull(); });
     creadas_.emplace_back(ventana);
     abiertas_[id] = ventana;
     if (modal)

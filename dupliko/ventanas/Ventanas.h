@@ -76,6 +76,9 @@ public:
     /// The open window of that kind, or nullptr.
     Ventana* abierta(IdVentana id) const;
     Contexto& contexto() const { return contexto_; }
+    /// How many windows the layer keeps track of for its own destruction: the
+    /// open ones, and closed ones not destroyed when the last window was made.
+    std::size_t registradas() const { return creadas_.size(); }
 
     /// Keeps a window alive while one of its handlers runs, even if it is closed meanwhile.
     class Retencion {

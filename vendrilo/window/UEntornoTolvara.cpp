@@ -64,7 +64,15 @@ void TEntornoReal::Mensaje(QWidget* padre, const QString& texto) {
     TCaja caja(QMessageBox::NoIcon, QString::fromUtf8(Textos::Titulo), texto, QMessageBox::Ok,
                padre);
     caja.setTextFormat(Qt::PlainText);
+    UnIconoAceptar(caja.button(QMessageBox::Ok));
     caja.exec();
+}
+
+void TEntornoReal::UnIconoAceptar(QAbstractButton* aceptar) {
+    if (aceptar_.isNull())
+        aceptar_ = aceptar->icon();
+    else
+        aceptar->setIcon(aceptar_);
 }
 
 TEntorno::TRespuesta TEntornoReal::Confirmar(QWidget* padre, const QString& texto) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 // What the window asks of the world outside it: modal message boxes and the
@@ -35,9 +37,20 @@ public:
 // The wait runs a local event loop for one second, so the window stays
 // painted and answers the window system; it does not hold user input back.
 // The window swallows its own input while a move runs (TFormTolvara).
+//
+// Where the style puts icons on dialog buttons, every OK button shows the
+// icon of the first one. The style makes a new icon for each box, and Qt
+// keeps each icon's drawn picture in its pixmap cache under that icon's
+// identity, so a new icon per box would add an entry with every box of a
+// session.
 class TEntornoReal : public TEntorno {
 public:
     void Mensaje(QWidget* padre, const QString& texto) override;
     TRespuesta Confirmar(QWidget* padre, const QString& texto) override;
     void Esperar(QWidget* ventana) override;
+
+private:
+    void UnIconoAceptar(QAbstractButton* aceptar);
+
+    QIcon aceptar_;
 };

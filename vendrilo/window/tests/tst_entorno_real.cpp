@@ -10,7 +10,9 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -82,6 +84,18 @@ TCajaVista VerCaja(const std::function<void()>& abrir) {
     return vista;
 }
 
+// A style that puts icons on dialog buttons, as desktop themes do.
+class TEstiloConIconos : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint pista, const QStyleOption* opcion, const QWidget* control,
+                  QStyleHintReturn* devuelto) const override {
+        if (pista == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(pista, opcion, control, devuelto);
+    }
+};
+
 class TLanzador : public QObject {
 public:
     bool event(QEvent* evento) override {
@@ -105,6 +119,30 @@ private slots:
         QCOMPARE(caja.texto, enviado);
         QCOMPARE(caja.icono, QMessageBox::NoIcon);
         QCOMPARE(caja.botones, QStringList{"OK"});
+    }
+
+    // Where buttons carry icons, every OK button shows one and the same icon,
+    // not the new one the style makes for each box: Qt caches each icon's
+    // drawn picture under the icon's identity, so a new icon per box would
+    // grow that cache with every box of a session.
+    void unIconoParaTodasLasCajas() {
+        const QString estilo = QApplication::style()->name();
+        QApplication::setStyle(new TEstiloConIconos(QStyleFactory::create(estilo)));
+        TEntornoReal entorno;
+        QList<qint64> iconos;
+        for (int i = 0; i < 3; ++i) {
+            AlAbrirseCaja([&](QMessageBox* caja) {
+                const QIcon icono = caja->button(QMessageBox::Ok)->icon();
+                iconos << (icono.isNull() ? 0 : icono.cacheKey());
+                caja->button(QMessageBox::Ok)->click();
+            });
+            entorno.Mensaje(nullptr, QString::fromUtf8(Textos::CasillaVacia));
+        }
+        QApplication::setStyle(estilo);
+        QCOMPARE(iconos.size(), 3);
+        QVERIFY(iconos[0] != 0);
+        QCOMPARE(iconos[1], iconos[0]);
+        QCOMPARE(iconos[2], iconos[0]);
     }
 
     // The leave question: "Confirm", a question mark, "&Yes" then "&No",
