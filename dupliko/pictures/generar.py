@@ -145,10 +145,10 @@ def sobre_blanco(dibujo, ancho, alto):
 
 def a_gif(imagen, paleta=None):
     """Palette version of an RGB picture, without dithering so that flat
-    areas stay flat and the files stay small. The palette is chosen by
-    libimagequant, which keeps the soft shading of the drawings closest."""
+    areas stay flat and the files stay small. The pictures are opaque, their
+    edges already blended with the ground, so no colour is see-through."""
     if paleta is None:
-        return imagen.quantize(colors=256, method=Image.Quantize.LIBIMAGEQUANT)
+        return imagen.quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     return imagen.quantize(palette=paleta, dither=Image.Dither.NONE)
 
 

@@ -38,8 +38,6 @@ falta() {
 python=/usr/bin/python3
 [ -x "$python" ] || falta "$python" python3
 "$python" -c 'import PIL' 2>/dev/null || falta "PIL para $python" python3-pil
-"$python" -c 'from PIL import features; assert features.check("libimagequant")' 2>/dev/null ||
-    falta "libimagequant en PIL" python3-pil
 command -v rsvg-convert >/dev/null || falta rsvg-convert librsvg2-bin
 command -v npm >/dev/null || falta npm npm
 [ -z "$hoja" ] || command -v montage >/dev/null || falta montage imagemagick

@@ -118,10 +118,16 @@ void TestImagenes::pensarEsUnaAnimacionDelTamanoDeSuPanel() {
     QVERIFY(pensar.jumpToFrame(0));
     const QImage primero = pensar.currentImage();
     QCOMPARE(primero.size(), QSize(305, 137));
+    // Every frame as shown keeps the light ground around the cloud: a frame
+    // whose colours were mapped wrongly, or that shows through to nothing, fails.
     bool cambia = false;
-    for (int i = 1; i < pensar.frameCount() && !cambia; ++i) {
+    for (int i = 0; i < pensar.frameCount(); ++i) {
         QVERIFY(pensar.jumpToFrame(i));
-        cambia = pensar.currentImage() != primero;
+        const QImage cuadro = pensar.currentImage().convertToFormat(QImage::Format_ARGB32);
+        for (const QPoint esquina : {QPoint(0, 0), QPoint(304, 0), QPoint(0, 136), QPoint(304, 136)})
+            QVERIFY2(qAlpha(cuadro.pixel(esquina)) == 255 && qGray(cuadro.pixel(esquina)) >= 200,
+                     qPrintable(QStringLiteral("frame %1").arg(i)));
+        cambia = cambia || cuadro != primero.convertToFormat(QImage::Format_ARGB32);
     }
     QVERIFY2(cambia, "every frame shows the same picture");
     QCOMPARE(QImageReader(ruta(QStringLiteral("pensar.gif"))).loopCount(), -1); // for ever
