@@ -3,7 +3,7 @@
 #   make run GAME=dupliko    build and start Dupliko
 #   make test                build and run every test headless
 #   make test-sanitize       the same tests under address/undefined sanitizers
-#   make bench               build and run the benchmarks, then the start-up benchmark
+#   make bench               build and run the benchmarks, Dupliko's deal benchmark, then the start-up benchmark
 #   make package             build the Debian package build/$(PRESET)/vendrilo-dupliko_*.deb
 #   make screenshots         retake the screenshots in docs/capturas
 #   make fuzz                fuzz the sowing rules for FUZZ_SECONDS (clang, libFuzzer)
@@ -49,6 +49,7 @@ test-sanitize: deps build/asan/build.ninja
 
 bench: build
 	scripts/run-benchmarks build/$(PRESET)
+	scripts/bench-reparto build/$(PRESET)
 	scripts/bench-arranque build/$(PRESET)
 
 package: build
