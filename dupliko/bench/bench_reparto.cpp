@@ -168,8 +168,8 @@ Tiempos ronda(Contexto& contexto) {
     auto* dibujo = tablero->findChild<QWidget*>(QStringLiteral("WebBrowser1_0"));
     if (carta == nullptr || dibujo == nullptr)
         fallar("no veo la primera carta");
-    t.vuelta = cronometrar([&] { clicIzquierdo(carta); },
-                           [dibujo](QWidget* w) { return w == dibujo; });
+    t.vuelta =
+        cronometrar([&] { clicIzquierdo(carta); }, [dibujo](QWidget* w) { return w == dibujo; });
     return t;
 }
 

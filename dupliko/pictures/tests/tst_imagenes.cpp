@@ -71,7 +71,8 @@ void TestImagenes::cadaCartaEsUnGifCuadradoSobreFondoClaro() {
     const QImage carta = lector.read();
     QVERIFY2(!carta.isNull(), qPrintable(lector.errorString()));
     QCOMPARE(carta.width(), carta.height());
-    QVERIFY2(carta.width() >= 512 && carta.width() <= 1024, qPrintable(QString::number(carta.width())));
+    QVERIFY2(carta.width() >= 512 && carta.width() <= 1024,
+             qPrintable(QString::number(carta.width())));
     const int ultimo = carta.width() - 1;
     for (const QPoint esquina :
          {QPoint(0, 0), QPoint(ultimo, 0), QPoint(0, ultimo), QPoint(ultimo, ultimo)})
@@ -124,7 +125,8 @@ void TestImagenes::pensarEsUnaAnimacionDelTamanoDeSuPanel() {
     for (int i = 0; i < pensar.frameCount(); ++i) {
         QVERIFY(pensar.jumpToFrame(i));
         const QImage cuadro = pensar.currentImage().convertToFormat(QImage::Format_ARGB32);
-        for (const QPoint esquina : {QPoint(0, 0), QPoint(304, 0), QPoint(0, 136), QPoint(304, 136)})
+        for (const QPoint esquina :
+             {QPoint(0, 0), QPoint(304, 0), QPoint(0, 136), QPoint(304, 136)})
             QVERIFY2(qAlpha(cuadro.pixel(esquina)) == 255 && qGray(cuadro.pixel(esquina)) >= 200,
                      qPrintable(QStringLiteral("frame %1").arg(i)));
         cambia = cambia || cuadro != primero.convertToFormat(QImage::Format_ARGB32);
