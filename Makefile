@@ -3,7 +3,7 @@
 #   make run GAME=dupliko    build and start Dupliko
 #   make test                build and run every test headless
 #   make test-sanitize       the same tests under address/undefined sanitizers
-#   make bench               build and run the benchmarks, the start-up and the long-session ones
+#   make bench               build and run the benchmarks: search, deal, start-up, long session
 #   make package             build the Debian packages build/$(PRESET)/{vendrilo,dupliko,dupliko-data}_*.deb
 #   make screenshots         retake the screenshots in docs/capturas
 #   make fuzz                fuzz the sowing rules for FUZZ_SECONDS (clang, libFuzzer)
@@ -49,6 +49,7 @@ test-sanitize: deps build/asan/build.ninja
 
 bench: build
 	scripts/run-benchmarks build/$(PRESET)
+	scripts/bench-reparto build/$(PRESET)
 	scripts/bench-arranque build/$(PRESET)
 	scripts/bench-sesion build/$(PRESET)
 

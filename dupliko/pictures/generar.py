@@ -1,14 +1,18 @@
 #!/usr/bin/python3
 """Builds Dupliko's pictures: the 49 cards, the splash picture and the icon.
 
-The card pictures are emoji of the Noto Color Emoji font, drawn one to a card
-on a white square. The splash picture and the icon are drawn here from plain
-shapes (rounded cards, a star, a thought cloud) plus a few emoji. Everything
-is deterministic: running the script twice gives byte-identical files.
+The card pictures are Noto Emoji drawings, drawn from their SVG source one to
+a card on a white square. The splash picture and the icon are drawn here from
+plain shapes (rounded cards, a star, a thought cloud) plus a few of the same
+drawings. Everything is deterministic: running the script twice over the same
+drawings gives byte-identical files.
 
-Usage: generar.py [output folder]   (default: the folder of this script)
+Usage: generar.py DIBUJOS [output folder]   (default: the folder of this script)
+DIBUJOS is the unpacked npm package @iconify-json/noto (its icons.json and
+chars.json), which generar.sh fetches.
 """
 
+import json
 import math
 import struct
 import subprocess
@@ -16,11 +20,7 @@ import sys
 from io import BytesIO
 from pathlib import Path
 
-from PIL import Image, ImageDraw, ImageFont
-
-FUENTE_EMOJI = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
-# The font holds bitmaps of one size only; FreeType refuses any other.
-TAMANO_EMOJI = 109
+from PIL import Image, ImageDraw
 
 # One line per card, in file order: emoji, Spanish name. Chosen so that no
 # two look alike at a glance: no two round red fruits, no two yellow
@@ -77,28 +77,63 @@ CARTAS = [
     ("\U0001F576", "gafas de sol"),
 ]
 
-LADO_CARTA = 160
-MARGEN_CARTA = 6
+LADO_CARTA = 512
+MARGEN_CARTA = 20
 
 AZUL = (30, 99, 214)
 BLANCO = (255, 255, 255)
 AMARILLO = (255, 193, 7)
 NARANJA = (224, 138, 0)
 
+# Filled by cargar_dibujos(): the drawings' bodies by character, and the
+# size of the square every drawing is designed in.
+DIBUJOS = {}
+LADO_DISENO = 128
+
+
+def cargar_dibujos(carpeta):
+    """Reads, from the unpacked package, the SVG body of every character used here."""
+    global LADO_DISENO
+    conjunto = json.loads((carpeta / "icons.json").read_text(encoding="utf-8"))
+    nombres = json.loads((carpeta / "chars.json").read_text(encoding="utf-8"))
+    LADO_DISENO = conjunto.get("width", 16)
+    if conjunto.get("height", 16) != LADO_DISENO:
+        sys.exit("generar.py: the drawings are not square")
+    for caracter in [c for c, _ in CARTAS] + list(CARAS_PENSAR):
+        clave = "-".join("%x" % ord(c) for c in caracter if c != "\uFE0F")
+        nombre = nombres.get(clave)
+        icono = conjunto["icons"].get(nombre)
+        if icono is None or any(k in icono for k in ("width", "height", "left", "top", "rotate", "hFlip", "vFlip")):
+            sys.exit(f"generar.py: no plain drawing for U+{clave.upper()} ({nombre})")
+        DIBUJOS[caracter] = icono["body"]
+
+
+def rsvg(svg, ancho, alto):
+    """An SVG document drawn by librsvg at ancho x alto pixels, as RGBA."""
+    png = subprocess.run(["rsvg-convert", "-w", str(ancho), "-h", str(alto)], input=svg.encode("utf-8"),
+                         stdout=subprocess.PIPE, check=True).stdout
+    return Image.open(BytesIO(png)).convert("RGBA")
+
+
+def svg_dibujo(caracter, caja):
+    """The drawing of `caracter` as an SVG document showing the part `caja`
+    (left, top, width, height in the drawing's own units)."""
+    x, y, w, h = caja
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+            f'viewBox="{x:g} {y:g} {w:g} {h:g}">{DIBUJOS[caracter]}</svg>')
+
 
 def emoji(caracter, lado):
-    """The emoji as an RGBA picture cropped to its drawing and scaled so
-    that its longer side is `lado` pixels, keeping its proportions."""
-    fuente = ImageFont.truetype(FUENTE_EMOJI, TAMANO_EMOJI)
-    lienzo = Image.new("RGBA", (160, 160), (0, 0, 0, 0))
-    ImageDraw.Draw(lienzo).text((12, 12), caracter, font=fuente, embedded_color=True)
-    # Drawing over transparent black leaves the edges premultiplied by
-    # their coverage; reading them back as such keeps them from darkening.
-    lienzo = Image.frombytes("RGBa", lienzo.size, lienzo.tobytes()).convert("RGBA")
-    dibujo = lienzo.crop(lienzo.getbbox())
-    escala = lado / max(dibujo.size)
-    tamano = (max(1, round(dibujo.width * escala)), max(1, round(dibujo.height * escala)))
-    return dibujo.resize(tamano, Image.Resampling.LANCZOS)
+    """The drawing of `caracter` as an RGBA picture cropped to what it draws,
+    its longer side `lado` pixels, drawn straight at that size so that every
+    edge stays sharp."""
+    # A first drawing at 8 pixels a unit finds the box around the ink.
+    k = 8
+    prueba = rsvg(svg_dibujo(caracter, (0, 0, LADO_DISENO, LADO_DISENO)), k * LADO_DISENO, k * LADO_DISENO)
+    izquierda, arriba, derecha, abajo = prueba.getchannel("A").getbbox()
+    caja = (izquierda / k, arriba / k, (derecha - izquierda) / k, (abajo - arriba) / k)
+    escala = lado / max(caja[2], caja[3])
+    return rsvg(svg_dibujo(caracter, caja), max(1, round(caja[2] * escala)), max(1, round(caja[3] * escala)))
 
 
 def sobre_blanco(dibujo, ancho, alto):
@@ -110,7 +145,8 @@ def sobre_blanco(dibujo, ancho, alto):
 
 def a_gif(imagen, paleta=None):
     """Palette version of an RGB picture, without dithering so that flat
-    areas stay flat and the files stay small."""
+    areas stay flat and the files stay small. The pictures are opaque, their
+    edges already blended with the ground, so no colour is see-through."""
     if paleta is None:
         return imagen.quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     return imagen.quantize(palette=paleta, dither=Image.Dither.NONE)
@@ -233,6 +269,8 @@ NUBE_CENTRO = (146, 30, 292, 114)
 BURBUJAS = [(111, 46, 4), (124, 34, 7)]
 CARTA_ANCHO, CARTA_ALTO = 38, 54
 CARTAS_X, CARTAS_Y = (174, 218, 262), 71
+# The thinking face, and the two pictures on the cards it turns.
+CARAS_PENSAR = ("\U0001F914", "\U0001F34E", "\U0001F436")
 
 
 def fondo_pensar(cara):
@@ -287,9 +325,10 @@ def fotograma(fondo, cartas):
 
 
 def escribir_pensar(salida):
-    fondo = fondo_pensar(emoji("\U0001F914", 104 * ESCALA))
+    cara, manzana, perro = CARAS_PENSAR
+    fondo = fondo_pensar(emoji(cara, 104 * ESCALA))
     atras = reverso()
-    manzana, perro = anverso("\U0001F34E"), anverso("\U0001F436")
+    manzana, perro = anverso(manzana), anverso(perro)
     estado = [atras, atras, atras]
     fotogramas, duraciones = [], []
 
@@ -335,7 +374,10 @@ def escribir_pensar(salida):
 
 
 def main():
-    salida = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent
+    if len(sys.argv) < 2:
+        sys.exit("uso: generar.py DIBUJOS [CARPETA]")
+    cargar_dibujos(Path(sys.argv[1]))
+    salida = Path(sys.argv[2]) if len(sys.argv) > 2 else Path(__file__).resolve().parent
     escribir_cartas(salida)
     escribir_pensar(salida)
     escribir_icono(salida)

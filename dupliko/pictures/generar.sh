@@ -6,12 +6,19 @@
 #   generar.sh [--hoja HOJA.png] [CARPETA]
 #
 # CARPETA is where the pictures go (default: beside this script).
-# --hoja also writes a contact sheet of the 49 cards at card size, to look at.
+# --hoja also writes a contact sheet of the 49 cards, to look at.
+#
+# The drawings are Noto Emoji's SVG sources as the npm package
+# @iconify-json/noto carries them; the script fetches that package, at the
+# version below, with npm into a temporary folder that it removes afterwards.
+# Nothing of it is kept but the pictures made from it.
 #
 # Debian packages needed:
-#   apt-get install python3 python3-pil fonts-noto-color-emoji librsvg2-bin imagemagick
+#   apt-get install python3 python3-pil librsvg2-bin npm imagemagick
 # (imagemagick only for --hoja).
 set -eu
+
+PAQUETE=@iconify-json/noto@1.2.9
 
 aqui=$(cd "$(dirname "$0")" && pwd)
 hoja=
@@ -31,15 +38,19 @@ falta() {
 python=/usr/bin/python3
 [ -x "$python" ] || falta "$python" python3
 "$python" -c 'import PIL' 2>/dev/null || falta "PIL para $python" python3-pil
-[ -f /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf ] || falta "la fuente Noto Color Emoji" fonts-noto-color-emoji
 command -v rsvg-convert >/dev/null || falta rsvg-convert librsvg2-bin
+command -v npm >/dev/null || falta npm npm
 [ -z "$hoja" ] || command -v montage >/dev/null || falta montage imagemagick
 
+temporal=$(mktemp -d)
+trap 'rm -rf "$temporal"' EXIT
+(cd "$temporal" && npm pack --silent "$PAQUETE" >/dev/null && tar -xzf ./*.tgz)
+
 mkdir -p "$salida"
-"$python" "$aqui/generar.py" "$salida"
+"$python" "$aqui/generar.py" "$temporal/package" "$salida"
 
 if [ -n "$hoja" ]; then
-    # One labelled tile per card, 120 px, on the board's grey.
+    # One labelled tile per card, 200 px, on the board's grey.
     set --
     while IFS='	' read -r numero nombre; do
         set -- "$@" -label "$numero $nombre" "$salida/cartas/$numero.gif"
@@ -47,6 +58,6 @@ if [ -n "$hoja" ]; then
     mkdir -p "$(dirname "$hoja")"
     letra=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
     [ -f "$letra" ] && set -- -font "$letra" "$@"
-    montage "$@" -pointsize 11 -tile 10x -geometry 120x120+6+6 -background '#c0c0c0' "$hoja"
+    montage "$@" -pointsize 11 -tile 10x -geometry 200x200+6+6 -background '#c0c0c0' "$hoja"
     echo "hoja: $hoja"
 fi

@@ -29,6 +29,7 @@ class TstAltaDpi : public QObject {
 private slots:
     void pantallaConRazonDos();
     void tableroEnSuSitio();
+    void panelDibujaEnPixelesDelDispositivo_data();
     void panelDibujaEnPixelesDelDispositivo();
 };
 
@@ -85,7 +86,16 @@ void TstAltaDpi::tableroEnSuSitio() {
     QDir::setCurrent(anterior);
 }
 
+// A pane decodes its picture at the size it shows it; one that was read at
+// another size (asked before it was placed) reads it again once placed.
+void TstAltaDpi::panelDibujaEnPixelesDelDispositivo_data() {
+    QTest::addColumn<QSize>("leidoA");
+    QTest::newRow("placed before reading") << QSize();
+    QTest::newRow("read small, then placed") << QSize(6, 4);
+}
+
 void TstAltaDpi::panelDibujaEnPixelesDelDispositivo() {
+    QFETCH(QSize, leidoA);
     QTemporaryDir carpeta;
     const QSize logico(60, 40);
     const QString ruta = carpeta.filePath(QStringLiteral("1.gif"));
@@ -93,8 +103,14 @@ void TstAltaDpi::panelDibujaEnPixelesDelDispositivo() {
     QWidget ventana;
     ventana.resize(100, 100);
     auto* panelDibujo = new PanelDibujo(&ventana);
+    if (leidoA.isValid()) {
+        panelDibujo->setGeometry(QRect(QPoint(10, 10), leidoA));
+        panelDibujo->navegar(ruta);
+        QVERIFY(panelDibujo->tieneDibujo());
+    }
     panelDibujo->setGeometry(QRect(QPoint(10, 10), logico));
-    panelDibujo->navegar(ruta);
+    if (!leidoA.isValid())
+        panelDibujo->navegar(ruta);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     const QImage imagen = panelDibujo->grab().toImage();

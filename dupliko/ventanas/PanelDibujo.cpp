@@ -10,16 +10,18 @@
 
 namespace {
 
-// Whether the file at ruta may be handed to the picture readers.
-bool dibujoLegible(const QString& ruta) {
+// The size of the picture at ruta when the file may be handed to the picture
+// readers; an invalid size otherwise.
+QSize tamanoLegible(const QString& ruta) {
     const QFileInfo info(ruta);
     if (!info.isFile() || info.size() <= 0 || info.size() > PanelDibujo::MaxBytesDibujo)
-        return false;
+        return {};
     QImageReader lector(ruta);
     const QSize tamano = lector.size();
-    return lector.canRead() && tamano.isValid() && !tamano.isEmpty() &&
-           tamano.width() <= PanelDibujo::MaxLadoDibujo &&
-           tamano.height() <= PanelDibujo::MaxLadoDibujo;
+    const bool legible = lector.canRead() && tamano.isValid() && !tamano.isEmpty() &&
+                         tamano.width() <= PanelDibujo::MaxLadoDibujo &&
+                         tamano.height() <= PanelDibujo::MaxLadoDibujo;
+    return legible ? tamano : QSize();
 }
 
 } // namespace
@@ -36,21 +38,46 @@ void PanelDibujo::olvidar() {
 void PanelDibujo::navegar(const QString& ruta) {
     olvidar();
     ruta_ = ruta;
-    if (dibujoLegible(ruta)) {
-        pelicula_ = new QMovie(ruta, QByteArray(), this);
-        pelicula_->setCacheMode(QMovie::CacheNone);
-        connect(pelicula_, &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
-        pelicula_->jumpToFrame(0);
-        if (pelicula_->currentPixmap().isNull())
-            olvidar();
-        else if (isVisible())
-            pelicula_->start();
-    }
+    original_ = tamanoLegible(ruta);
+    if (isVisible())
+        decodificar();
     update();
 }
 
-bool PanelDibujo::tieneDibujo() const {
-    return pelicula_ != nullptr && !pelicula_->currentPixmap().isNull();
+QSize PanelDibujo::tamanoEnDispositivo() const {
+    const QSize logico = original_.scaled(size(), Qt::KeepAspectRatio);
+    const qreal ratio = devicePixelRatioF();
+    const QSize dispositivo(static_cast<int>(std::lround(logico.width() * ratio)),
+                            static_cast<int>(std::lround(logico.height() * ratio)));
+    return dispositivo.isEmpty() ? original_ : dispositivo;
+}
+
+bool PanelDibujo::decodificar() {
+    if (!original_.isValid())
+        return false;
+    const QSize objetivo = tamanoEnDispositivo();
+    if (pelicula_ != nullptr && pelicula_->scaledSize() == objetivo)
+        return true;
+    olvidar();
+    pelicula_ = new QMovie(ruta_, QByteArray(), this);
+    pelicula_->setCacheMode(QMovie::CacheNone);
+    // The reader decodes each frame whole and hands it on reduced to this
+    // size; only the reduced frame is kept.
+    pelicula_->setScaledSize(objetivo);
+    pelicula_->jumpToFrame(0);
+    if (pelicula_->currentPixmap().isNull()) {
+        olvidar();
+        original_ = QSize();
+        return false;
+    }
+    connect(pelicula_, &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
+    if (isVisible() && pelicula_->frameCount() != 1)
+        pelicula_->start();
+    return true;
+}
+
+bool PanelDibujo::tieneDibujo() {
+    return decodificar();
 }
 
 void PanelDibujo::fijarSustituto(const QString& texto) {
@@ -79,15 +106,13 @@ QPixmap PanelDibujo::cuadroEscalado(const QSize& tamanoDispositivo, qreal ratio)
 
 void PanelDibujo::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
-    if (tieneDibujo()) {
-        const qreal ratio = devicePixelRatioF();
-        const QSize tamano = pelicula_->currentPixmap().size().scaled(size(), Qt::KeepAspectRatio);
-        QRect destino(QPoint(), tamano);
+    if (decodificar()) {
+        QRect destino(QPoint(), original_.scaled(size(), Qt::KeepAspectRatio));
         destino.moveCenter(rect().center());
         // One picture pixel per device pixel: no further scaling when drawn.
-        const QSize dispositivo(static_cast<int>(std::lround(tamano.width() * ratio)),
-                                static_cast<int>(std::lround(tamano.height() * ratio)));
-        pintor.drawPixmap(destino.topLeft(), cuadroEscalado(dispositivo, ratio));
+        if (!destino.isEmpty())
+            pintor.drawPixmap(destino.topLeft(),
+                              cuadroEscalado(tamanoEnDispositivo(), devicePixelRatioF()));
     } else if (!sustituto_.isEmpty()) {
         pintarSustituto(pintor);
     }
@@ -108,7 +133,7 @@ void PanelDibujo::pintarSustituto(QPainter& pintor) {
 }
 
 void PanelDibujo::showEvent(QShowEvent*) {
-    if (pelicula_ && pelicula_->frameCount() != 1)
+    if (decodificar() && pelicula_->frameCount() != 1)
         pelicula_->start();
 }
 

@@ -7,16 +7,18 @@ class QMovie;
 
 // A picture pane: shows a GIF file, given its path, whole and centred, scaled
 // to fit without distortion; animated pictures play while the pane is visible.
-// The picture is read when the pane is given its path, so showing a hidden
-// pane only makes it visible.
+// Giving the pane a path only checks the file and the size its header states;
+// the frames are decoded when first needed (the pane is shown or painted, or
+// tieneDibujo() is asked), so dealing hidden cards costs no decoding.
 //
 // Only a plain file of at most MaxBytesDibujo whose picture is at most
 // MaxLadoDibujo pixels a side is read; anything else (an empty or damaged file,
 // a folder, a named pipe, a picture too large) leaves the pane without a
 // picture, and it then shows its substitute text, if it has one, on a white
-// ground. Frames are decoded one at a time, never kept all at once. The
-// picture is scaled for the screen's device pixels, so it stays sharp at any
-// device pixel ratio.
+// ground. Frames are decoded one at a time, never kept all at once, and
+// straight at the size they are shown in the screen's device pixels, so a
+// large picture keeps no full-size copy and stays sharp at any device pixel
+// ratio; a pane that changes size reads its picture again at the new size.
 class PanelDibujo : public QWidget {
     Q_OBJECT
 public:
@@ -28,8 +30,8 @@ public:
     /// Loads the picture at ruta; an unreadable file leaves the pane without a picture.
     void navegar(const QString& ruta);
     QString ruta() const { return ruta_; }
-    /// Whether a picture was read from the path.
-    bool tieneDibujo() const;
+    /// Whether a picture was read from the path; decodes its first frame if not done yet.
+    bool tieneDibujo();
     /// Text shown in place of a picture that could not be read (empty: a blank pane).
     void fijarSustituto(const QString& texto);
     QString sustituto() const { return sustituto_; }
@@ -43,11 +45,18 @@ protected:
 
 private:
     void olvidar();
+    /// Decodes the picture at the size it is shown, unless already done at that size.
+    bool decodificar();
+    /// The device pixels the picture covers fitted into the pane (its own size in an empty pane).
+    QSize tamanoEnDispositivo() const;
     QPixmap cuadroEscalado(const QSize& tamanoDispositivo, qreal ratio);
     void pintarSustituto(QPainter& pintor);
 
     QMovie* pelicula_ = nullptr;
     QString ruta_;
+    // The picture's own size as its header states it; invalid when the file
+    // may not be read or its decoding failed.
+    QSize original_;
     QString sustituto_;
     bool resaltado_ = false;
     // The current frame scaled for the screen, and what it was scaled from.

@@ -60,7 +60,10 @@ void TestImagenes::cadaCartaEsUnGifCuadradoSobreFondoClaro_data() {
 }
 
 // The board scales a card to fit its pane without distortion, so a square
-// picture with a light border sits well in cards of any shape.
+// picture with a light border sits well in cards of any shape. Panes reach
+// about 470 px on a 1920 x 1080 screen, so a card of 512 px or more is only
+// ever reduced, never blurred by enlarging; files stay small, as a picture
+// without dithering noise is.
 void TestImagenes::cadaCartaEsUnGifCuadradoSobreFondoClaro() {
     QFETCH(int, numero);
     QImageReader lector(rutaCarta(numero));
@@ -68,12 +71,13 @@ void TestImagenes::cadaCartaEsUnGifCuadradoSobreFondoClaro() {
     const QImage carta = lector.read();
     QVERIFY2(!carta.isNull(), qPrintable(lector.errorString()));
     QCOMPARE(carta.width(), carta.height());
-    QVERIFY(carta.width() >= 120 && carta.width() <= 320);
+    QVERIFY2(carta.width() >= 512 && carta.width() <= 1024,
+             qPrintable(QString::number(carta.width())));
     const int ultimo = carta.width() - 1;
     for (const QPoint esquina :
          {QPoint(0, 0), QPoint(ultimo, 0), QPoint(0, ultimo), QPoint(ultimo, ultimo)})
         QVERIFY(qGray(carta.pixel(esquina)) >= 230);
-    QVERIFY(QFile(rutaCarta(numero)).size() <= 40 * 1024);
+    QVERIFY(QFile(rutaCarta(numero)).size() <= 64 * 1024);
 }
 
 void TestImagenes::ningunaCartaSeParecePorDemasAOtra() {
@@ -113,7 +117,21 @@ void TestImagenes::pensarEsUnaAnimacionDelTamanoDeSuPanel() {
     QVERIFY(pensar.isValid());
     QVERIFY(pensar.frameCount() > 1);
     QVERIFY(pensar.jumpToFrame(0));
-    QCOMPARE(pensar.currentImage().size(), QSize(305, 137));
+    const QImage primero = pensar.currentImage();
+    QCOMPARE(primero.size(), QSize(305, 137));
+    // Every frame as shown keeps the light ground around the cloud: a frame
+    // whose colours were mapped wrongly, or that shows through to nothing, fails.
+    bool cambia = false;
+    for (int i = 0; i < pensar.frameCount(); ++i) {
+        QVERIFY(pensar.jumpToFrame(i));
+        const QImage cuadro = pensar.currentImage().convertToFormat(QImage::Format_ARGB32);
+        for (const QPoint esquina :
+             {QPoint(0, 0), QPoint(304, 0), QPoint(0, 136), QPoint(304, 136)})
+            QVERIFY2(qAlpha(cuadro.pixel(esquina)) == 255 && qGray(cuadro.pixel(esquina)) >= 200,
+                     qPrintable(QStringLiteral("frame %1").arg(i)));
+        cambia = cambia || cuadro != primero.convertToFormat(QImage::Format_ARGB32);
+    }
+    QVERIFY2(cambia, "every frame shows the same picture");
     QCOMPARE(QImageReader(ruta(QStringLiteral("pensar.gif"))).loopCount(), -1); // for ever
 }
 
