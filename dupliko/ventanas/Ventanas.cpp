@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -51,6 +52,16 @@ bool Ventana::event(QEvent* evento) {
     // window; the design sizes include it.
     if (evento->type() == QEvent::Show || evento->type() == QEvent::Move)
         ajustarTamanoExterior();
+    // A modal window minimised by the window manager comes straight back;
+    // the window manager brings its owner back with it.
+    if (evento->type() == QEvent::WindowStateChange && isModal() &&
+        (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        });
     return resultado;
 }
 
@@ -73,11 +84,11 @@ Ventanas::~Ventanas() {
 }
 
 Ventana* Ventanas::Show(IdVentana id) {
-    return abrir(id, false);
+    return abrir(id, nullptr);
 }
 
-void Ventanas::ShowModal(IdVentana id) {
-    Ventana* ventana = abrir(id, true);
+void Ventanas::ShowModal(IdVentana id, Ventana* dueno) {
+    Ventana* ventana = abrir(id, dueno);
     if (ventana == nullptr)
         return;
     QEventLoop bucle;
@@ -89,7 +100,7 @@ void Ventanas::ShowModal(IdVentana id) {
         bucle.exec();
 }
 
-Ventana* Ventanas::abrir(IdVentana id, bool modal) {
+Ventana* Ventanas::abrir(IdVentana id, Ventana* duenoModal) {
     if (Ventana* ventana = abierta(id)) {
         ventana->raise();
         ventana->activateWindow();
@@ -98,8 +109,11 @@ Ventana* Ventanas::abrir(IdVentana id, bool modal) {
     Ventana* ventana = fabrica_(id, *this).release();
     creadas_.emplace_back(ventana);
     abiertas_[id] = ventana;
-    if (modal)
+    if (duenoModal) {
         ventana->setWindowModality(Qt::ApplicationModal);
+        ventana->winId(); // the native window, to name its owner
+        ventana->windowHandle()->setTransientParent(duenoModal->windowHandle());
+    }
     Retencion retencion(*this, ventana);
     if (!ventana->Form_Load() || retencion.cerrada())
         return nullptr;
