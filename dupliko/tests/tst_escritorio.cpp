@@ -51,8 +51,8 @@ bool maximizable(const TEscritorio& e, const TVentanaX& ventana) {
 qulonglong duenoDe(const TEscritorio& e, const TVentanaX& ventana) {
     QProcess xprop;
     xprop.setProcessEnvironment(e.Entorno());
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), ventana.Id,
-                                          QStringLiteral("WM_TRANSIENT_FOR")});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), ventana.Id, QStringLiteral("WM_TRANSIENT_FOR")});
     xprop.waitForFinished(20000);
     const QString salida = QString::fromUtf8(xprop.readAllStandardOutput());
     const qsizetype almohadilla = salida.indexOf(QStringLiteral("# "));

@@ -27,7 +27,7 @@ struct VistaFinal {
     bool abierta = false;
     bool modal = false;
     bool resisteCierre = false;
-    bool delTablero = false;     // a window manager keeps it with the board
+    bool delTablero = false;       // a window manager keeps it with the board
     bool vuelveMinimizada = false; // minimised, it comes straight back
     QString linea1;
     QString linea2;
@@ -43,8 +43,8 @@ void alAcabar(Escenario& e, VistaFinal& vista, const QString& boton) {
         vista.linea2 = texto(form4, QStringLiteral("Label2"));
         vista.posicion = form4->pos();
         const Form2* tablero = e.tablero();
-        vista.delTablero = tablero && form4->windowHandle()->transientParent() ==
-                                          tablero->windowHandle();
+        vista.delTablero =
+            tablero && form4->windowHandle()->transientParent() == tablero->windowHandle();
         form4->setWindowState(Qt::WindowMinimized);
         vista.vuelveMinimizada = QTest::qWaitFor([form4] {
             return form4->isVisible() && !(form4->windowState() & Qt::WindowMinimized);

@@ -1,6 +1,7 @@
 #include "Medidas.h"
 
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -8,7 +9,6 @@
 #include <QScreen>
 #include <QTextLayout>
 #include <QToolTip>
-#include <QHelpEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>

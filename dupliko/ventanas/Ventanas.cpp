@@ -84,11 +84,11 @@ Ventanas::~Ventanas() {
 }
 
 Ventana* Ventanas::Show(IdVentana id) {
-    return abrir(id, nullptr);
+    return abrir(id, false, nullptr);
 }
 
 void Ventanas::ShowModal(IdVentana id, Ventana* dueno) {
-    Ventana* ventana = abrir(id, dueno);
+    Ventana* ventana = abrir(id, true, dueno);
     if (ventana == nullptr)
         return;
     QEventLoop bucle;
@@ -100,7 +100,7 @@ void Ventanas::ShowModal(IdVentana id, Ventana* dueno) {
         bucle.exec();
 }
 
-Ventana* Ventanas::abrir(IdVentana id, Ventana* duenoModal) {
+Ventana* Ventanas::abrir(IdVentana id, bool modal, Ventana* dueno) {
     if (Ventana* ventana = abierta(id)) {
         ventana->raise();
         ventana->activateWindow();
@@ -109,10 +109,10 @@ Ventana* Ventanas::abrir(IdVentana id, Ventana* duenoModal) {
     Ventana* ventana = fabrica_(id, *this).release();
     creadas_.emplace_back(ventana);
     abiertas_[id] = ventana;
-    if (duenoModal) {
+    if (modal) {
         ventana->setWindowModality(Qt::ApplicationModal);
         ventana->winId(); // the native window, to name its owner
-        ventana->windowHandle()->setTransientParent(duenoModal->windowHandle());
+        ventana->windowHandle()->setTransientParent(dueno ? dueno->windowHandle() : nullptr);
     }
     Retencion retencion(*this, ventana);
     if (!ventana->Form_Load() || retencion.cerrada())

@@ -99,7 +99,7 @@ signals:
     void cerrada(IdVentana id);
 
 private:
-    Ventana* abrir(IdVentana id, Ventana* duenoModal);
+    Ventana* abrir(IdVentana id, bool modal, Ventana* dueno);
     void destruir(Ventana* ventana);
     void soltar(Ventana* ventana);
 
