@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <cmath>
 #include <functional>
 #include <sys/stat.h>
@@ -111,6 +113,30 @@ QString fueraDeSitio(EtiquetaAjustada* etiqueta, const QRect& sitio) {
     for (const QString& linea : lineas)
         if (medidas.horizontalAdvance(linea) > sitio.width())
             return QStringLiteral("%1: a line too wide").arg(etiqueta->objectName());
+    return QString();
+}
+
+// A result line that begins with a player's name: what does not fit is cut
+// from the name, never from the number after it; the first line keeps the
+// name's spaces as typed; the tooltip of a shortened line shows it whole.
+QString resultadoVisible(EtiquetaAjustada* etiqueta, const QString& nombre) {
+    const QString todo = etiqueta->text();
+    const QString resto = todo.mid(nombre.size());
+    const QString mostrado = etiqueta->textoMostrado();
+    if (!mostrado.startsWith(etiqueta->lineasMostradas().value(0)))
+        return QStringLiteral("first line drawn as '%1'").arg(etiqueta->lineasMostradas().value(0));
+    if (!mostrado.endsWith(resto))
+        return QStringLiteral("number cut: '%1'").arg(mostrado);
+    const QString nombreMostrado = mostrado.chopped(resto.size());
+    if (nombreMostrado == nombre)
+        return QString();
+    if (!nombreMostrado.endsWith(QChar(0x2026)) || !nombre.startsWith(nombreMostrado.chopped(1)))
+        return QStringLiteral("name shortened as '%1'").arg(nombreMostrado);
+    const QPoint dentro(5, 5);
+    QHelpEvent ayuda(QEvent::ToolTip, dentro, etiqueta->mapToGlobal(dentro));
+    QCoreApplication::sendEvent(etiqueta, &ayuda);
+    if (QToolTip::text() != todo)
+        return QStringLiteral("tooltip '%1'").arg(QToolTip::text());
     return QString();
 }
 
@@ -295,6 +321,11 @@ void TstHostiles::nombresDeJugadores_data() {
     QTest::newRow("empty") << false << QString() << QString() << false;
     QTest::newRow("two empty boxes") << true << QString() << QString() << false;
     QTest::newRow("only spaces") << false << QStringLiteral("   ") << QString() << true;
+    QTest::newRow("leading spaces") << false << QStringLiteral("  Ana") << QString() << true;
+    QTest::newRow("a long name alone")
+        << false << QStringLiteral("Maximiliano Alejandro") << QString() << true;
+    QTest::newRow("two long names") << true << QStringLiteral("Maximiliano Alejandro")
+                                    << QStringLiteral("Bartolomé Eustaquio Fernández") << true;
     QTest::newRow("1000 letters, one word") << false << mil << QString() << true;
     QTest::newRow("1000 characters of words") << true << frase << mil << true;
     QTest::newRow("accents and emoji")
@@ -340,18 +371,22 @@ void TstHostiles::nombresDeJugadores() {
         QCOMPARE(fueraDeSitio(etiqueta1, rectTwips(left, -25, 4455, 615)), QString());
     }
 
+    QCOMPARE(resultadoVisible(etiqueta0, QStringLiteral("juegas ") + nombre1), QString());
+
     QStringList final{QStringLiteral("<not opened>")};
-    alAbrirseElFinal(e, [&final](Ventana* form4) {
+    alAbrirseElFinal(e, [&](Ventana* form4) {
+        auto* linea1 = hijo<EtiquetaAjustada>(form4, QStringLiteral("Label1"));
+        auto* linea2 = hijo<EtiquetaAjustada>(form4, QStringLiteral("Label2"));
         final.clear();
-        final << fueraDeSitio(hijo<EtiquetaAjustada>(form4, QStringLiteral("Label1")),
-                              rectTwips(960, 480, 5895, 1095))
-              << fueraDeSitio(hijo<EtiquetaAjustada>(form4, QStringLiteral("Label2")),
-                              rectTwips(960, 1920, 6015, 1215));
+        final << fueraDeSitio(linea1, rectTwips(960, 480, 5895, 1095))
+              << fueraDeSitio(linea2, rectTwips(960, 1920, 6015, 1215))
+              << resultadoVisible(linea1, nombre1)
+              << (dos ? resultadoVisible(linea2, nombre2) : QString());
         pulsar(form4, QStringLiteral("Command1"));
     });
     for (int k = 0; k < 4; ++k)
         encontrar(t, k);
-    QCOMPARE(final, (QStringList{QString(), QString()}));
+    QCOMPARE(final, QStringList(4, QString()));
 }
 
 QTEST_MAIN(TstHostiles)

@@ -88,6 +88,16 @@ QColor esquina(QWidget* w) {
 
 const QColor AmarilloFoco(255, 220, 0);
 
+// The cards in play that wear the focus ring, on their frame or on their picture.
+QList<int> cartasConAnillo(Form2* tablero) {
+    QList<int> conAnillo;
+    for (int c = 0; c < 2 * tablero->tablero().numParejas(); ++c)
+        if (esquina(marco(tablero, c)) == AmarilloFoco ||
+            (caraArriba(tablero, c) && esquina(panel(tablero, c)) == AmarilloFoco))
+            conAnillo << c;
+    return conAnillo;
+}
+
 // Switches Qt's accessibility on, as a screen reader attaching does; Qt
 // drops every change event while it is off.
 bool activarAccesibilidad() {
@@ -134,6 +144,8 @@ class TstTeclado : public QObject {
 private slots:
     void partidaDeUnJugadorSoloConTeclado();
     void teclasDeDialogo();
+    void anilloSoloTrasUsarElTeclado_data();
+    void anilloSoloTrasUsarElTeclado();
     void lectorDePantallaTrasUnasJugadas_data();
     void lectorDePantallaTrasUnasJugadas();
     void todosLosControlesTienenNombre();
@@ -173,12 +185,12 @@ void TstTeclado::partidaDeUnJugadorSoloConTeclado() {
     QVERIFY(tablero && QTest::qWaitForWindowActive(tablero));
     QCOMPARE(tablero->tablero().numParejas(), 6);
     QCOMPARE(cartaEnfocada(), 0);
-    QCOMPARE(esquina(marco(tablero, 0)), AmarilloFoco);
-    QVERIFY(esquina(marco(tablero, 1)) != AmarilloFoco);
     // The grid is 3 x 4: the arrows stop at its edges, Tab walks the cards in order.
     tecla(Qt::Key_Up);
     tecla(Qt::Key_Left);
     QCOMPARE(cartaEnfocada(), 0);
+    QCOMPARE(esquina(marco(tablero, 0)), AmarilloFoco);
+    QVERIFY(esquina(marco(tablero, 1)) != AmarilloFoco);
     tecla(Qt::Key_Down);
     QCOMPARE(cartaEnfocada(), 4);
     tecla(Qt::Key_Left);
@@ -279,6 +291,45 @@ void TstTeclado::teclasDeDialogo() {
     QVERIFY(!e.abierta(IdVentana::Form1));
     QCOMPARE(e.abierta(IdVentana::Form3), form3);
     QCOMPARE(e.salida.veces, 0);
+}
+
+void TstTeclado::anilloSoloTrasUsarElTeclado_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("enfocada"); // the card with the focus after the key
+    QTest::newRow("Right") << int(Qt::Key_Right) << 1;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 4;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 1;
+    QTest::newRow("End") << int(Qt::Key_End) << 11;
+    QTest::newRow("Home, no move") << int(Qt::Key_Home) << 0;
+    QTest::newRow("Space turns the card") << int(Qt::Key_Space) << 0;
+    QTest::newRow("Enter turns the card") << int(Qt::Key_Return) << 0;
+}
+
+void TstTeclado::anilloSoloTrasUsarElTeclado() {
+    QFETCH(int, tecla);
+    QFETCH(int, enfocada);
+    Escenario e;
+    QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana")}, 1));
+    Form2* tablero = e.tablero();
+    QVERIFY(QTest::qWaitForWindowActive(tablero));
+    // A dealt board has the focus on its first card, but no ring until a key.
+    QCOMPARE(cartaEnfocada(), 0);
+    QCOMPARE(cartasConAnillo(tablero), QList<int>());
+
+    ::tecla(Qt::Key(tecla));
+    QCOMPARE(cartaEnfocada(), enfocada);
+    QCOMPARE(cartasConAnillo(tablero), QList<int>{enfocada});
+
+    // A click hides it, on the clicked card too (face up), until the next key.
+    const int clicada = caraArriba(tablero, 0) ? 0 : 7;
+    voltear(tablero, clicada);
+    QCOMPARE(cartaEnfocada(), clicada);
+    QVERIFY(caraArriba(tablero, clicada));
+    QCOMPARE(cartasConAnillo(tablero), QList<int>());
+    ::tecla(Qt::Key_Home);
+    QCOMPARE(cartasConAnillo(tablero), QList<int>{0});
+    ::tecla(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(cartasConAnillo(tablero), QList<int>{11});
 }
 
 void TstTeclado::lectorDePantallaTrasUnasJugadas_data() {

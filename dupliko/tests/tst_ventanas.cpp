@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -26,6 +27,8 @@ struct VistaFinal {
     bool abierta = false;
     bool modal = false;
     bool resisteCierre = false;
+    bool delTablero = false;       // a window manager keeps it with the board
+    bool vuelveMinimizada = false; // minimised, it comes straight back
     QString linea1;
     QString linea2;
     QPoint posicion;
@@ -39,6 +42,13 @@ void alAcabar(Escenario& e, VistaFinal& vista, const QString& boton) {
         vista.linea1 = texto(form4, QStringLiteral("Label1"));
         vista.linea2 = texto(form4, QStringLiteral("Label2"));
         vista.posicion = form4->pos();
+        const Form2* tablero = e.tablero();
+        vista.delTablero =
+            tablero && form4->windowHandle()->transientParent() == tablero->windowHandle();
+        form4->setWindowState(Qt::WindowMinimized);
+        vista.vuelveMinimizada = QTest::qWaitFor([form4] {
+            return form4->isVisible() && !(form4->windowState() & Qt::WindowMinimized);
+        });
         form4->close();
         vista.resisteCierre = e.abierta(IdVentana::Form4) == form4 && form4->isVisible();
         pulsar(form4, boton);
@@ -244,6 +254,8 @@ void TstVentanas::partidaDeUnJugador() {
     QVERIFY(vista.abierta);
     QVERIFY(vista.modal);
     QVERIFY(vista.resisteCierre);
+    QVERIFY(vista.delTablero);
+    QVERIFY(vista.vuelveMinimizada);
     QCOMPARE(vista.linea1, QStringLiteral("Ana has acabado el brindol con  5 intentos"));
     QCOMPARE(vista.linea2, QString());
     const QSizeF pantalla = pantallaTwips();

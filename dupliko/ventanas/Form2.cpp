@@ -15,9 +15,15 @@ namespace {
 
 const QColor GrisTablero(0xC0, 0xC0, 0xC0);
 
+// A score box is display only: disabled, never focused, but drawn black on white
+// (21:1) rather than in the faint colours of a disabled box.
 QLineEdit* nuevoMarcador(QWidget* padre, int index, const RectTwips& sitio) {
     QLineEdit* marcador = nuevoTexto(padre, QStringLiteral("Text1_%1").arg(index), 9.75, sitio);
     marcador->setEnabled(false);
+    QPalette paleta = marcador->palette();
+    paleta.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    paleta.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    marcador->setPalette(paleta);
     marcador->setAlignment(Qt::AlignCenter);
     marcador->setFocusPolicy(Qt::NoFocus);
     return marcador;
@@ -49,6 +55,7 @@ Form2::Form2(Ventanas& ventanas)
         auto* marco = new Marco(i, this);
         connect(marco, &Marco::pulsado, this, [this, i] { Frame1_Click(i); });
         connect(marco, &Marco::desplazar, this, [this, i](Desplazamiento d) { moverFoco(i, d); });
+        connect(marco, &Marco::entrada, this, &Form2::mostrarAnillo);
         Frame1[static_cast<std::size_t>(i)] = marco;
         WebBrowser1[static_cast<std::size_t>(i)] = marco->panel();
     }
@@ -180,7 +187,12 @@ void Form2::Frame1_Click(int index) {
     }
     mostrarEstado();
     if (jugada == Jugada::UltimaPareja)
-        ventanas().ShowModal(IdVentana::Form4);
+        ventanas().ShowModal(IdVentana::Form4, this);
+}
+
+void Form2::mostrarAnillo(bool anillo) {
+    for (Marco* marco : Frame1)
+        marco->fijarAnillo(anillo);
 }
 
 void Form2::moverFoco(int desde, Desplazamiento desplazamiento) {

@@ -13,7 +13,8 @@ class QLineEdit;
 
 // The board: deals a game when it opens and plays it card by card, from the
 // mouse or from the keyboard (the arrows move the focus over the cards, Enter
-// or Space turns the card with the focus).
+// or Space turns the card with the focus). The focus ring shows once the
+// player uses the keyboard on the board and hides again at a mouse click.
 class Form2 : public Ventana {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ private:
     void mostrarEstado();
     void mostrarCarta(int index);
     void moverFoco(int desde, Desplazamiento desplazamiento);
+    void mostrarAnillo(bool anillo);
 
     std::array<EtiquetaAjustada*, 2> Label1{};
     std::array<Marco*, MaxCartas> Frame1{};

@@ -4,12 +4,11 @@
 #include "Medidas.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QPushButton>
 
 Form4::Form4(Ventanas& ventanas)
     : Ventana(ventanas, IdVentana::Form4, QStringLiteral("Fin juego"), 7755, 4620,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Label1(nuevaEtiqueta(this, QStringLiteral("Label1"), QString(), 24, true,
                            {960, 480, 5895, 1095})),
       Label2(nuevaEtiqueta(this, QStringLiteral("Label2"), QString(), 24, true,
@@ -32,8 +31,9 @@ bool Form4::Form_Load() {
     const int puntos1 = tablero ? tablero->tablero().puntos1() : 0;
     const int puntos2 = tablero ? tablero->tablero().puntos2() : 0;
     const LineasFinales lineas = textosFinJuego(contexto().modulo, puntos1, puntos2);
-    Label1->setText(lineas.linea1);
-    Label2->setText(lineas.linea2);
+    // Each line begins with the player's name.
+    Label1->fijarTexto(lineas.linea1, 0, contexto().modulo.Nombre1.size());
+    Label2->fijarTexto(lineas.linea2, 0, contexto().modulo.Nombre2.size());
     // Empty in a one-player game: nothing to show or to read.
     Label2->setVisible(!lineas.linea2.isEmpty());
     return true;

@@ -2,10 +2,11 @@
 
 #include "Ventanas.h"
 
-class QLabel;
+class EtiquetaAjustada;
 
 // The end-of-game window: the result, then another game or the end. It has no
-// close box and refuses to be closed except by its two buttons.
+// close box and refuses to be closed except by its two buttons. A result line
+// that does not fit shortens the player's name, never the number.
 class Form4 : public Ventana {
     Q_OBJECT
 public:
@@ -19,6 +20,6 @@ private:
     void Command1_Click();
     void Command2_Click();
 
-    QLabel* Label1;
-    QLabel* Label2;
+    EtiquetaAjustada* Label1;
+    EtiquetaAjustada* Label2;
 };

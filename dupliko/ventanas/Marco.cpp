@@ -42,6 +42,29 @@ public:
     }
 };
 
+// The edge of a card: 5.7:1 against the grey board (#C0C0C0).
+const QColor BordeCarta(0x40, 0x40, 0x40);
+constexpr int GrosorBorde = 2;
+
+// The keys that play on the board.
+bool teclaDelTablero(int tecla) {
+    switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QAccessibleInterface* fabricaCartas(const QString& clase, QObject* objeto) {
     if (clase == QLatin1String("Marco") && objeto && objeto->isWidgetType())
         return new CartaAccesible(static_cast<Marco*>(objeto));
@@ -78,6 +101,13 @@ void Marco::fijarEstado(const QString& texto, bool bocaArriba, bool emparejada) 
     }
 }
 
+void Marco::fijarAnillo(bool anillo) {
+    if (anillo == anillo_)
+        return;
+    anillo_ = anillo;
+    marcarFoco(hasFocus());
+}
+
 bool Marco::event(QEvent* evento) {
     // A group box takes Space for its check box before keyPressEvent sees it;
     // the card keeps its keys to itself.
@@ -98,6 +128,7 @@ void Marco::mousePressEvent(QMouseEvent* evento) {
         QGroupBox::mousePressEvent(evento);
         return;
     }
+    emit entrada(false);
     pulsando_ = true;
     evento->accept();
 }
@@ -115,6 +146,8 @@ void Marco::keyPressEvent(QKeyEvent* evento) {
         QGroupBox::keyPressEvent(evento);
         return;
     }
+    if (teclaDelTablero(evento->key()))
+        emit entrada(true);
     switch (evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -149,6 +182,8 @@ void Marco::keyPressEvent(QKeyEvent* evento) {
 
 void Marco::focusInEvent(QFocusEvent* evento) {
     QGroupBox::focusInEvent(evento);
+    if (evento->reason() == Qt::TabFocusReason || evento->reason() == Qt::BacktabFocusReason)
+        emit entrada(true);
     marcarFoco(true);
 }
 
@@ -158,14 +193,20 @@ void Marco::focusOutEvent(QFocusEvent* evento) {
 }
 
 void Marco::marcarFoco(bool foco) {
-    panel_->fijarResaltado(foco);
+    panel_->fijarResaltado(foco && anillo_);
     update();
 }
 
-void Marco::paintEvent(QPaintEvent* evento) {
-    QGroupBox::paintEvent(evento);
-    if (hasFocus()) {
-        QPainter pintor(this);
-        pintarMarcaFoco(pintor, rect());
-    }
+void Marco::paintEvent(QPaintEvent*) {
+    // An empty bordered box: the board shows through, the edge is drawn here.
+    QPainter pintor(this);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(BordeCarta);
+    const QRect r = rect();
+    pintor.drawRect(r.x(), r.y(), r.width(), GrosorBorde);
+    pintor.drawRect(r.x(), r.bottom() + 1 - GrosorBorde, r.width(), GrosorBorde);
+    pintor.drawRect(r.x(), r.y(), GrosorBorde, r.height());
+    pintor.drawRect(r.right() + 1 - GrosorBorde, r.y(), GrosorBorde, r.height());
+    if (hasFocus() && anillo_)
+        pintarMarcaFoco(pintor, r);
 }

@@ -1,12 +1,14 @@
 #include "Medidas.h"
 
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -118,35 +120,89 @@ int EtiquetaAjustada::lineasQueCaben() const {
     return lineasMaximas_ > 0 ? std::min(lineas, lineasMaximas_) : lineas;
 }
 
-QStringList EtiquetaAjustada::lineasMostradas() const {
-    const QString todo = text();
-    if (todo.isEmpty())
-        return {};
-    QTextLayout disposicion(todo, font());
+void EtiquetaAjustada::fijarTexto(const QString& texto, qsizetype desde, qsizetype largo) {
+    textoConParte_ = texto;
+    desde_ = std::clamp<qsizetype>(desde, 0, texto.size());
+    largo_ = std::clamp<qsizetype>(largo, 0, texto.size() - desde_);
+    setText(texto);
+}
+
+QStringList EtiquetaAjustada::partir(const QString& texto) const {
+    QTextLayout disposicion(texto, font());
     QTextOption opcion;
     opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     disposicion.setTextOption(opcion);
-    const int caben = lineasQueCaben();
     QStringList lineas;
-    int resto = -1; // where the text left over begins
     disposicion.beginLayout();
     for (QTextLine linea = disposicion.createLine(); linea.isValid();
          linea = disposicion.createLine()) {
         linea.setLineWidth(width());
-        if (lineas.size() == caben) {
-            resto = linea.textStart();
-            break;
-        }
-        lineas << todo.mid(linea.textStart(), linea.textLength());
+        QString parte = texto.mid(linea.textStart(), linea.textLength());
+        // The spaces where a line breaks are not drawn; all others are.
+        while (!parte.isEmpty() && parte.back().isSpace())
+            parte.chop(1);
+        lineas << parte;
     }
     disposicion.endLayout();
-    if (resto >= 0) {
-        const QString ultima = lineas.takeLast() + todo.mid(resto);
-        lineas << QFontMetrics(font()).elidedText(ultima.simplified(), Qt::ElideRight, width());
-    }
-    for (QString& linea : lineas)
-        linea = linea.trimmed();
     return lineas;
+}
+
+QString EtiquetaAjustada::recortar(qsizetype desde, qsizetype largo) const {
+    const QString todo = text();
+    const int caben = lineasQueCaben();
+    const auto recorte = [&](qsizetype guardados) {
+        // Never split a character made of two UTF-16 units.
+        if (guardados > 0 && todo.at(desde + guardados).isLowSurrogate())
+            --guardados;
+        QString parte = todo.mid(desde, guardados);
+        while (!parte.trimmed().isEmpty() && parte.back().isSpace())
+            parte.chop(1);
+        return todo.left(desde) + parte + QChar(0x2026) + todo.mid(desde + largo);
+    };
+    const auto cabe = [&](const QString& texto) { return partir(texto).size() <= caben; };
+    // The most characters of the part that let the whole fit; fewer kept, fewer lines.
+    qsizetype cabenHasta = -1;
+    qsizetype bajo = 0;
+    qsizetype alto = largo - 1;
+    while (bajo <= alto) {
+        const qsizetype medio = bajo + (alto - bajo) / 2;
+        if (cabe(recorte(medio))) {
+            cabenHasta = medio;
+            bajo = medio + 1;
+        } else {
+            alto = medio - 1;
+        }
+    }
+    if (cabenHasta >= 0)
+        return recorte(cabenHasta);
+    // Not even the rest of the caption fits: it is cut from its end instead.
+    return desde == 0 && largo == todo.size() ? QString(QChar(0x2026)) : recortar(0, todo.size());
+}
+
+QString EtiquetaAjustada::textoMostrado() const {
+    const QString todo = text();
+    if (todo.isEmpty() || partir(todo).size() <= lineasQueCaben())
+        return todo;
+    if (todo == textoConParte_ && largo_ > 0)
+        return recortar(desde_, largo_);
+    return recortar(0, todo.size());
+}
+
+QStringList EtiquetaAjustada::lineasMostradas() const {
+    const QString mostrado = textoMostrado();
+    return mostrado.isEmpty() ? QStringList() : partir(mostrado);
+}
+
+bool EtiquetaAjustada::event(QEvent* evento) {
+    if (evento->type() == QEvent::ToolTip) {
+        // A shortened caption shows itself whole in the tooltip.
+        if (textoMostrado() != text())
+            QToolTip::showText(static_cast<QHelpEvent*>(evento)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(evento);
 }
 
 void EtiquetaAjustada::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -51,6 +52,16 @@ bool Ventana::event(QEvent* evento) {
     // window; the design sizes include it.
     if (evento->type() == QEvent::Show || evento->type() == QEvent::Move)
         ajustarTamanoExterior();
+    // A modal window minimised by the window manager comes straight back;
+    // the window manager brings its owner back with it.
+    if (evento->type() == QEvent::WindowStateChange && isModal() &&
+        (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        });
     return resultado;
 }
 
@@ -73,11 +84,11 @@ Ventanas::~Ventanas() {
 }
 
 Ventana* Ventanas::Show(IdVentana id) {
-    return abrir(id, false);
+    return abrir(id, false, nullptr);
 }
 
-void Ventanas::ShowModal(IdVentana id) {
-    Ventana* ventana = abrir(id, true);
+void Ventanas::ShowModal(IdVentana id, Ventana* dueno) {
+    Ventana* ventana = abrir(id, true, dueno);
     if (ventana == nullptr)
         return;
     QEventLoop bucle;
@@ -89,7 +100,7 @@ void Ventanas::ShowModal(IdVentana id) {
         bucle.exec();
 }
 
-Ventana* Ventanas::abrir(IdVentana id, bool modal) {
+Ventana* Ventanas::abrir(IdVentana id, bool modal, Ventana* dueno) {
     if (Ventana* ventana = abierta(id)) {
         ventana->raise();
         ventana->activateWindow();
@@ -101,8 +112,11 @@ Ventana* Ventanas::abrir(IdVentana id, bool modal) {
     std::erase_if(creadas_, [](const QPointer<Ventana>& creada) { return creada.isNull(); });
     creadas_.emplace_back(ventana);
     abiertas_[id] = ventana;
-    if (modal)
+    if (modal) {
         ventana->setWindowModality(Qt::ApplicationModal);
+        ventana->winId(); // the native window, to name its owner
+        ventana->windowHandle()->setTransientParent(dueno ? dueno->windowHandle() : nullptr);
+    }
     Retencion retencion(*this, ventana);
     if (!ventana->Form_Load() || retencion.cerrada())
         return nullptr;

@@ -11,6 +11,9 @@
 //   soon as no handler of it is still running. Closing a window that is not
 //   open does nothing. When the last open window closes the program ends.
 // A window's close box is a Close of that window and nothing else.
+// A modal window belongs to the window that opened it (a window manager
+// keeps it above its owner and minimises and restores the two together), and
+// it refuses to stay minimised: it cannot be lost while it blocks the others.
 
 #include "Contexto.h"
 
@@ -69,8 +72,8 @@ public:
 
     /// Opens the window (opening step on creation only) or brings it to the front.
     Ventana* Show(IdVentana id);
-    /// As Show, modal; returns once the window has closed.
-    void ShowModal(IdVentana id);
+    /// As Show, modal over its owner dueno; returns once the window has closed.
+    void ShowModal(IdVentana id, Ventana* dueno);
     /// Closes the window if it is open; ends the program when it was the last one.
     void Close(IdVentana id);
     /// The open window of that kind, or nullptr.
@@ -99,7 +102,7 @@ signals:
     void cerrada(IdVentana id);
 
 private:
-    Ventana* abrir(IdVentana id, bool modal);
+    Ventana* abrir(IdVentana id, bool modal, Ventana* dueno);
     void destruir(Ventana* ventana);
     void soltar(Ventana* ventana);
 
