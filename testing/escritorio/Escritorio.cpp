@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -76,57 +75,52 @@ TEscritorio::~TEscritorio() {
         Terminar(*servidor_);
 }
 
-// Tries display numbers until one Xvfb comes up: another server holding a
-// number makes Xvfb exit at once, and the next number is tried.
+// Xvfb chooses a free display itself (-displayfd), which no other server
+// can take at the same moment, and writes its number once it answers.
 bool TEscritorio::Iniciar(QSize pantalla) {
-    const QString pantallaXvfb =
-        QStringLiteral("%1x%2x24").arg(pantalla.width()).arg(pantalla.height());
-    for (int numero = 120 + static_cast<int>(QCoreApplication::applicationPid() % 50);
-         numero < 400; numero += 7) {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(numero)))
-            continue;
-        auto servidor = std::make_unique<QProcess>();
-        servidor->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        servidor->setStandardOutputFile(QProcess::nullDevice());
-        servidor->start(QStringLiteral("Xvfb"),
-                        {QStringLiteral(":%1").arg(numero), QStringLiteral("-screen"),
-                         QStringLiteral("0"), pantallaXvfb, QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-        if (!servidor->waitForStarted(5000))
-            continue;
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(numero);
-        QDeadlineTimer fin(EsperaHerramienta);
-        while (!QFile::exists(socket) && servidor->state() == QProcess::Running && !fin.hasExpired())
-            QThread::msleep(20);
-        if (servidor->state() != QProcess::Running || !QFile::exists(socket)) {
-            Terminar(*servidor);
-            continue;
-        }
-        servidor_ = std::move(servidor);
-        pantalla_ = QStringLiteral(":%1").arg(numero);
-        break;
-    }
-    if (!servidor_)
-        return false;
-
-    gestor_ = std::make_unique<QProcess>();
-    gestor_->setProcessEnvironment(Entorno());
-    gestor_->setStandardOutputFile(QProcess::nullDevice());
-    gestor_->setStandardErrorFile(QProcess::nullDevice());
-    gestor_->start(QStringLiteral("openbox"), {});
-    if (!gestor_->waitForStarted(5000)) {
-        error_ = QStringLiteral("openbox did not start");
+    servidor_ = std::make_unique<QProcess>();
+    servidor_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    servidor_->start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"),
+                      QStringLiteral("%1x%2x24").arg(pantalla.width()).arg(pantalla.height()),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!servidor_->waitForStarted(10000)) {
+        error_ = QStringLiteral("Xvfb did not start");
         return false;
     }
-    QDeadlineTimer fin(EsperaHerramienta);
-    while (!GestorListo()) {
-        if (fin.hasExpired() || gestor_->state() != QProcess::Running) {
-            error_ = QStringLiteral("openbox did not take the screen");
+    QByteArray numero;
+    QDeadlineTimer aviso(EsperaHerramienta * 2);
+    while (!numero.endsWith('\n')) {
+        if (servidor_->state() != QProcess::Running || aviso.hasExpired()) {
+            error_ = QStringLiteral("Xvfb gave no display");
             return false;
         }
-        QThread::msleep(50);
+        servidor_->waitForReadyRead(100);
+        numero += servidor_->readAllStandardOutput();
     }
-    return true;
+    pantalla_ = QStringLiteral(":%1").arg(QString::fromLatin1(numero.trimmed()));
+
+    // On a loaded machine openbox may still lose a race with the server:
+    // a window manager that ended is started again, a few times.
+    for (int intento = 0; intento < 3; ++intento) {
+        gestor_ = std::make_unique<QProcess>();
+        gestor_->setProcessEnvironment(Entorno());
+        gestor_->setStandardOutputFile(QProcess::nullDevice());
+        gestor_->setStandardErrorFile(QProcess::nullDevice());
+        gestor_->start(QStringLiteral("openbox"), {});
+        if (!gestor_->waitForStarted(10000))
+            continue;
+        QDeadlineTimer fin(EsperaHerramienta * 2);
+        while (gestor_->state() == QProcess::Running && !fin.hasExpired()) {
+            if (GestorListo())
+                return true;
+            QThread::msleep(50);
+        }
+        Terminar(*gestor_);
+    }
+    error_ = QStringLiteral("openbox did not take the screen %1").arg(pantalla_);
+    return false;
 }
 
 // A window manager that follows the desktop conventions announces itself on
