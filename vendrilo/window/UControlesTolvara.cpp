@@ -58,6 +58,18 @@ void TRejilla::PonerCelda(int col, int fila, const QString& texto) {
     QAccessible::updateAccessibility(&valor);
 }
 
+void TRejilla::Retener() {
+    if (!vistas_)
+        vistas_ = celdas_;
+}
+
+void TRejilla::Soltar() {
+    if (!vistas_)
+        return;
+    vistas_.reset();
+    update();
+}
+
 QString TRejilla::NombreCelda(int col, int fila) const {
     bool esNumero = false;
     const int semillas = Cells(col, fila).toInt(&esNumero);
@@ -178,12 +190,13 @@ void TRejilla::paintEvent(QPaintEvent*) {
     pintor.fillRect(rect(), ColorLineas);
     PintarMarco(pintor);
     pintor.setFont(font());
+    const auto& textos = vistas_ ? *vistas_ : celdas_;
     for (int fila = 0; fila < Filas; ++fila) {
         for (int col = 0; col < Columnas; ++col) {
             const QRect caja = RectCelda(col, fila);
             pintor.fillRect(caja, palette().color(QPalette::Base));
             pintor.setPen(palette().color(QPalette::Text));
-            pintor.drawText(caja, Qt::AlignCenter, Cells(col, fila));
+            pintor.drawText(caja, Qt::AlignCenter, textos[fila * Columnas + col]);
         }
     }
     if (hasFocus()) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 // The board grid: six columns by two rows of 40 x 40 cells, separated by
 // 3-pixel lines and framed by a 2-pixel sunken border (259 x 87 in all).
@@ -18,6 +19,11 @@
 // current cell as it is (held keys do not repeat it). A point on a line
 // belongs to the cell before it. While the grid has the focus the current
 // cell carries a wide frame along its edge, clear of the number.
+//
+// The grid can be held: while held it goes on drawing the texts it showed
+// when it was held, whatever is written meanwhile, and letting it go shows
+// the current texts. A cell written before a wait thus changes on the screen
+// only when the wait is over, although the window paints meanwhile.
 //
 // For screen readers the grid is a table of twelve cells, each named by its
 // owner, its column and its seeds; writing a cell and moving the current
@@ -36,6 +42,10 @@ public:
     /// Text of the cell at column `col` (0 to 5), row `fila` (0 or 1).
     QString Cells(int col, int fila) const;
     void PonerCelda(int col, int fila, const QString& texto);
+    /// Keeps drawing the texts shown now until `Soltar`.
+    void Retener();
+    /// Draws the current texts again; does nothing when not held.
+    void Soltar();
     /// Column of the current cell.
     int Col() const { return col_; }
     /// Row of the current cell.
@@ -66,6 +76,7 @@ private:
     void AvisarFoco();
 
     std::array<QString, Columnas * Filas> celdas_;
+    std::optional<std::array<QString, Columnas * Filas>> vistas_; // drawn while held
     int col_ = 0;
     int fila_ = 0;
     bool pulsado_ = false;
