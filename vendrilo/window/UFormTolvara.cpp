@@ -254,6 +254,8 @@ void TFormTolvara::CrearMenu() {
 
     N1 = BJuego->addSeparator();
     BSalir = NuevaOrden(BJuego, "&Salir", Qt::CTRL | Qt::Key_S);
+    for (QMenu* menu : {BJuego, BNuevo, BRetardo, BNivel})
+        menu->setStyle(MainMenu1->style());
 
     BTruco = MainMenu1->addAction(QString::fromUtf8("&Paso atrás"));
     BTruco->setShortcut(Qt::CTRL | Qt::Key_P);
