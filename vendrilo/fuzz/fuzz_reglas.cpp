@@ -3,23 +3,23 @@
 // The input is read as a position and a game played from it:
 //   bytes 0..13   weights that share the 48 seeds among the twelve pits and
 //                 the two scores (all zero: the opening position);
-//   byte 14       the side to move (low bit);
-//   the rest      one byte per move: on the user's turn it picks one of the
-//                 legal pits, on the machine's turn it picks the level (1 to
-//                 4) and the tree chooses the pit.
-// After every step the seeds must still add up to 48, the side to move must
-// be 0 or 1, the scores must never fall, and the tree's choice must be a
-// legal pit that agrees with a plain recursive minimax.
+//   byte 14       the side to move (low bit) and the level (1 to 4) of the
+//                 machine's opening moves (bits 1 and 2);
+//   the rest      one byte per turn of the user: its low six bits pick one of
+//                 the legal pits, its top two bits the level of the machine's
+//                 replies.
+// Turns are played through the window's turn flow. After every move the
+// seeds must still add up to 48, the side to move must be 0 or 1, the scores
+// must never fall, the side to move must have a seed, and each of the tree's
+// choices must be a legal pit that agrees with a plain recursive minimax.
 
-#include "Uarboltolvara.h"
-#include "minimax_plano.h"
 #include "posiciones.h"
+#include "vigilancia.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -69,14 +69,9 @@ TTablero PosicionDesde(const std::uint8_t* datos, std::size_t tam) {
     return t;
 }
 
-std::vector<int> Legales(const TTablero& t, int fila) {
-    std::vector<int> columnas;
-    for (int c = 0; c < 6; ++c) {
-        if (t.TieneSemillas(c, fila)) {
-            columnas.push_back(c);
-        }
-    }
-    return columnas;
+// Stops at the first broken rule.
+void Vigilar(const vigilancia::TVigia& vigia) {
+    Exigir(vigia.Fallo() == nullptr, vigia.Fallo());
 }
 
 } // namespace
@@ -85,30 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     TTablero t = PosicionDesde(datos, tam);
     Exigir(posiciones::TotalSemillas(t) == 48, "seeds add up to 48 at the start");
 
+    const auto apertura = static_cast<std::uint8_t>(1 + (tam > 14 ? (datos[14] >> 1) & 3 : 0));
+    vigilancia::TVigia vigia(t, apertura);
+    JugarMaquina(t, apertura, vigia);
+    Vigilar(vigia);
     for (std::size_t i = 15; i < tam && !t.FinPartida(); ++i) {
-        const int maqAntes = t.Puntos(0);
-        const int usuAntes = t.Puntos(1);
-        if (t.DameTurno() == 0) {
-            const int nivel = 1 + datos[i] % 4;
-            const TArbol raiz(t, static_cast<std::uint8_t>(nivel));
-            const int m = raiz.MejorJugada();
-            Exigir(m >= 0 && m < 6 && t.TieneSemillas(m, 0), "the tree plays a legal pit");
-            Exigir(m == minimax_plano::Mejor(t, nivel), "the tree agrees with minimax");
-            Exigir(raiz.Valorar() == minimax_plano::Valor(t, nivel),
-                   "the tree's value agrees with minimax");
-            t.Mover(m, 0);
-        } else {
-            const std::vector<int> columnas = Legales(t, 1);
-            Exigir(!columnas.empty(), "the user has a move");
-            t.Mover(columnas[datos[i] % columnas.size()], 1);
-        }
-        if (!t.FinPartida()) {
-            t.CambiarTurno();
-            Exigir(t.PuedeJugar(), "the side to move has a seed");
-        }
-        Exigir(posiciones::TotalSemillas(t) == 48, "seeds add up to 48");
-        Exigir(t.DameTurno() == 0 || t.DameTurno() == 1, "the side to move is 0 or 1");
-        Exigir(t.Puntos(0) >= maqAntes && t.Puntos(1) >= usuAntes, "scores never fall");
+        const int columna = vigilancia::Legal(t, datos[i] & 0x3F);
+        Exigir(columna >= 0, "the user has a move");
+        const auto nivel = static_cast<std::uint8_t>(1 + (datos[i] >> 6));
+        vigilancia::TVigia turno(t, nivel);
+        JugarUsuario(t, {columna, 1}, nivel, turno);
+        Vigilar(turno);
     }
     return 0;
 }

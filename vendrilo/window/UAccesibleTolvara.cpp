@@ -30,6 +30,8 @@ public:
             return rejilla->NombreCelda(col_, fila_);
         case QAccessible::Value:
             return rejilla->Cells(col_, fila_);
+        case QAccessible::Description:
+            return rejilla->DescripcionCelda(col_, fila_);
         default:
             return {};
         }

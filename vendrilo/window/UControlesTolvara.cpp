@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,9 @@ const QColor ColorMarcaActual(0xFF, 0xFF, 0x00);
 // The frame of the current cell: this wide, this far inside the cell's edge.
 constexpr int AnchoMarca = 3;
 constexpr int MargenMarca = 1;
+// The tints of the two marks, by TRejilla::TMarca. Both are light enough for
+// the maroon numbers (8:1) and stand out from the olive cell (3:1).
+const QColor ColoresMarca[] = {QColor(0xCC, 0xE0, 0xFF), QColor(0xFF, 0xD8, 0xA0)};
 
 // The cell index along one axis for a coordinate inside the frame.
 int Indice(int coordenada, int cuantas) {
@@ -77,6 +81,40 @@ QString TRejilla::NombreCelda(int col, int fila) const {
     const int semillas = Cells(col, fila).toInt(&esNumero);
     return QString::fromStdString(
         Textos::NombreCasilla(col, fila, esNumero ? std::optional<int>(semillas) : std::nullopt));
+}
+
+void TRejilla::Marcar(TMarca marca, int col, int fila) {
+    CambiarMarca(marca, QPoint(col, fila));
+}
+
+void TRejilla::Desmarcar(TMarca marca) {
+    CambiarMarca(marca, std::nullopt);
+}
+
+std::optional<QPoint> TRejilla::Marca(TMarca marca) const {
+    return marcas_[static_cast<int>(marca)];
+}
+
+void TRejilla::CambiarMarca(TMarca marca, std::optional<QPoint> celda) {
+    std::optional<QPoint>& actual = marcas_[static_cast<int>(marca)];
+    if (actual == celda)
+        return;
+    const std::optional<QPoint> antes = std::exchange(actual, celda);
+    for (const std::optional<QPoint>& cambia : {antes, celda}) {
+        if (!cambia)
+            continue;
+        update(RectCelda(cambia->x(), cambia->y()));
+        if (marca == TMarca::Jugada) {
+            QAccessibleEvent descripcion(this, QAccessible::DescriptionChanged);
+            descripcion.setChild(TAccesibleRejilla::Indice(cambia->x(), cambia->y()));
+            QAccessible::updateAccessibility(&descripcion);
+        }
+    }
+}
+
+QString TRejilla::DescripcionCelda(int col, int fila) const {
+    return Marca(TMarca::Jugada) == QPoint(col, fila) ? QString::fromUtf8(Textos::UltimaJugada)
+                                                      : QString();
 }
 
 QRect TRejilla::RectCelda(int col, int fila) const {
@@ -197,6 +235,14 @@ void TRejilla::paintEvent(QPaintEvent*) {
         for (int col = 0; col < Columnas; ++col) {
             const QRect caja = RectCelda(col, fila);
             pintor.fillRect(caja, palette().color(QPalette::Base));
+            for (const TMarca marca : {TMarca::Siembra, TMarca::Jugada}) {
+                if (Marca(marca) == QPoint(col, fila)) {
+                    const int dentro = MargenMarca + AnchoMarca;
+                    pintor.fillRect(caja.adjusted(dentro, dentro, -dentro, -dentro),
+                                    ColoresMarca[static_cast<int>(marca)]);
+                    break;
+                }
+            }
             pintor.setPen(palette().color(QPalette::Text));
             pintor.drawText(caja, Qt::AlignCenter, textos[fila * Columnas + col]);
         }

@@ -28,9 +28,18 @@
 // For screen readers the grid is a table of twelve cells, each named by its
 // owner, its column and its seeds; writing a cell and moving the current
 // cell are reported to them.
+//
+// Two marks tint the middle of a cell, inside the current cell's frame, and
+// leave its number readable: the machine's last move (light blue) and the
+// cell being written by a slow display (light orange, drawn over the other
+// when both fall on one cell). They are drawn only: setting or clearing one
+// never moves the current cell. Screen readers hear the machine's mark in
+// the cell's description.
 class TRejilla : public QWidget {
     Q_OBJECT
 public:
+    enum class TMarca { Jugada, Siembra };
+
     static constexpr int Columnas = 6;
     static constexpr int Filas = 2;
     static constexpr int Lado = 40;
@@ -54,6 +63,14 @@ public:
     QRect RectCelda(int col, int fila) const;
     /// What a screen reader says of the cell.
     QString NombreCelda(int col, int fila) const;
+    /// What a screen reader adds about the cell: whether the machine's last
+    /// move was played from it.
+    QString DescripcionCelda(int col, int fila) const;
+    /// Puts the mark on cell (col, fila), taking it from the cell it was on.
+    void Marcar(TMarca marca, int col, int fila);
+    void Desmarcar(TMarca marca);
+    /// The cell (column, row) that carries the mark, if any.
+    std::optional<QPoint> Marca(TMarca marca) const;
 
     QSize sizeHint() const override;
 
@@ -75,8 +92,11 @@ private:
     void PintarMarco(class QPainter& pintor) const;
     void AvisarFoco();
 
+    void CambiarMarca(TMarca marca, std::optional<QPoint> celda);
+
     std::array<QString, Columnas * Filas> celdas_;
     std::optional<std::array<QString, Columnas * Filas>> vistas_; // drawn while held
+    std::array<std::optional<QPoint>, 2> marcas_;
     int col_ = 0;
     int fila_ = 0;
     bool pulsado_ = false;

@@ -1,35 +1,68 @@
 #include "UEntornoTolvara.h"
 
+#include "Ucolocaciontolvara.h"
 #include "Utextostolvara.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
 
-// Counts a close from the title bar apart from the buttons: QMessageBox
-// treats it as a click on its Escape button, which here is No.
-class TCajaConfirmacion : public QMessageBox {
+// The frame the window manager puts around `ventana`, as margins.
+QMargins Marco(const QWidget* ventana) {
+    const QRect dentro = ventana->geometry();
+    const QRect fuera = ventana->frameGeometry();
+    return {dentro.left() - fuera.left(), dentro.top() - fuera.top(),
+            fuera.right() - dentro.right(), fuera.bottom() - dentro.bottom()};
+}
+
+// A message box that opens beside its parent's window instead of over it,
+// so that the board stays in sight (ColocarCaja).
+class TCaja : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* evento) override {
+        // The box has its final size from here on, and is not yet on screen.
+        QMessageBox::showEvent(evento);
+        if (!parentWidget())
+            return;
+        const QWidget* ventana = parentWidget()->window();
+        // A box not yet shown has no frame of its own: it will get the
+        // window's, from the same window manager. Its inside is placed, as
+        // the frame's place is not known before the frame is.
+        const QMargins marco = Marco(ventana);
+        const QPoint esquina = ColocarCaja(ventana->frameGeometry(), size().grownBy(marco),
+                                           ventana->screen()->availableGeometry());
+        setGeometry(QRect(esquina + QPoint(marco.left(), marco.top()), size()));
+    }
+};
+
+// Counts a close from the title bar apart from the buttons: QMessageBox
+// treats it as a click on its Escape button, which here is No.
+class TCajaConfirmacion : public TCaja {
+public:
+    using TCaja::TCaja;
     bool Cerrada = false;
 
 protected:
     void closeEvent(QCloseEvent* evento) override {
         if (!clickedButton())
             Cerrada = true;
-        QMessageBox::closeEvent(evento);
+        TCaja::closeEvent(evento);
     }
 };
 
 } // namespace
 
 void TEntornoReal::Mensaje(QWidget* padre, const QString& texto) {
-    QMessageBox caja(QMessageBox::NoIcon, QString::fromUtf8(Textos::Titulo), texto, QMessageBox::Ok,
-                     padre);
+    TCaja caja(QMessageBox::NoIcon, QString::fromUtf8(Textos::Titulo), texto, QMessageBox::Ok,
+               padre);
     caja.setTextFormat(Qt::PlainText);
     caja.exec();
 }

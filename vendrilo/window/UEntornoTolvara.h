@@ -25,6 +25,9 @@ public:
 
 // The real boxes and the real wait.
 //
+// A box with a parent opens beside the parent's window, where it hides none
+// of it when the screen has room (ColocarCaja); it stays modal.
+//
 // The confirmation has a question-mark icon, the title "Confirm" and the
 // buttons "&Yes" and "&No" in that order, whatever order the platform
 // prefers for such roles; Yes is the default and Escape answers No.

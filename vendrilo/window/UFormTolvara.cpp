@@ -294,11 +294,14 @@ void TFormTolvara::MostrarTablero(int col, int fila) {
         SGTablero->PonerCelda(celda.Col, celda.Fila,
                               QString::number(Tablero->Semillas(celda.Col, celda.Fila)));
         if (retardo) {
+            // The eye follows the seeds: the cell just written is marked for its second.
+            SGTablero->Marcar(TRejilla::TMarca::Siembra, celda.Col, celda.Fila);
             entorno_->Esperar(this);
             SGTablero->Soltar();
             repaint();
         }
     }
+    SGTablero->Desmarcar(TRejilla::TMarca::Siembra);
     PintarTurno(Tablero->DameTurno() != 0 ? TEstadoTurno::Usuario : TEstadoTurno::Maquina);
     PonerPuntos(LPuntosMaq, 0);
     PonerPuntos(LPuntosUsu, 1);
@@ -312,6 +315,7 @@ void TFormTolvara::PonerPuntos(QLabel* etiqueta, std::uint8_t lado) {
 
 void TFormTolvara::NuevaPartida(std::uint8_t primero) {
     TJugada jugada(*this);
+    SGTablero->Desmarcar(TRejilla::TMarca::Jugada);
     Tablero = std::make_unique<TTablero>(primero);
     MostrarTablero(0, 1);
     if (primero == 0)
@@ -330,6 +334,9 @@ void TFormTolvara::BIniMaqClick() {
 void TFormTolvara::JuegaMaquina() {
     while (Tablero->DameTurno() == 0 && !Tablero->FinPartida()) {
         const int columna = TArbol(*Tablero, Nivel).MejorJugada();
+        // The pit stays marked until the user's next move, so the player
+        // sees what was played while the box is open and after it.
+        SGTablero->Marcar(TRejilla::TMarca::Jugada, columna, 0);
         Aviso(QString::fromUtf8(Textos::Anuncio) + QString::number(columna + 1));
         Tablero->Mover(columna, 0);
         if (Tablero->FinPartida()) {
@@ -367,6 +374,7 @@ void TFormTolvara::SGTableroClick() {
 }
 
 void TFormTolvara::JugarUsuario(TCelda celda) {
+    SGTablero->Desmarcar(TRejilla::TMarca::Jugada);
     Anterior = Instantanea(*Tablero);
     Tablero->Mover(celda.Col, celda.Fila);
     if (Tablero->FinPartida()) {
@@ -421,6 +429,7 @@ void TFormTolvara::BTrucoClick() {
     ActivarMenus(false);
     ActivarRejilla(false);
     if (Tablero) {
+        SGTablero->Desmarcar(TRejilla::TMarca::Jugada);
         RestaurarInstantanea(*Tablero, Anterior);
         MostrarTablero(0, 1);
     } else {

@@ -48,6 +48,8 @@ std::string NombreCasilla(int col, int fila, std::optional<int> semillas);
 /// "Turno: juega el usuario", "Turno: juega la máquina", "Turno: partida
 /// terminada" or "Turno: sin partida".
 std::string NombreTurno(TEstadoTurno estado);
+/// The description of the cell the machine played its last move from.
+inline constexpr const char* UltimaJugada = "última jugada de la máquina";
 /// "Puntos de la máquina: 5" for side 0, "Puntos del usuario: 5" for side 1;
 /// without a score (no game yet) only the heading.
 std::string NombrePuntos(int lado, std::optional<int> puntos);

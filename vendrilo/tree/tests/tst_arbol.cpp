@@ -5,10 +5,12 @@
 #include "Uarboltolvara.h"
 #include "minimax_plano.h"
 #include "posiciones.h"
+#include "vigilancia.h"
 
 #include <QtTest>
 
 #include <random>
+#include <set>
 
 using posiciones::Leer;
 using posiciones::Pits;
@@ -27,16 +29,6 @@ long ContarNodos(const TArbol& nodo) {
     return nodos;
 }
 
-// A real level: depth 1 to 4 as the menu offers.
-int LegalUsuario(const TTablero& t, std::mt19937& azar) {
-    std::vector<int> columnas;
-    for (int c = 0; c < 6; ++c) {
-        if (t.TieneSemillas(c, 1)) {
-            columnas.push_back(c);
-        }
-    }
-    return columnas[std::uniform_int_distribution<std::size_t>(0, columnas.size() - 1)(azar)];
-}
 } // namespace
 
 class TstArbol : public QObject {
@@ -137,7 +129,7 @@ void TstArbol::unaSolaSemillaSeExpandeHastaElFondo() {
 }
 
 void TstArbol::destruirLaRaizNoTocaElTableroDelLlamador() {
-    const TTablero tablero = Posicion(Pits{3, 5, 0, 1, 4, 6, 2, 3, 7, 1, 0, 4}, 6, 6, 0);
+    TTablero tablero = Posicion(Pits{3, 5, 0, 1, 4, 6, 2, 3, 7, 1, 0, 4}, 6, 6, 0);
     const Pits antes = Leer(tablero);
     {
         auto raiz = std::make_unique<TArbol>(tablero, 4);
@@ -199,36 +191,25 @@ void TstArbol::partidasAleatoriasConservanSemillasYCoincidenConMinimax() {
     QFETCH(int, primero);
     QFETCH(int, nivel);
     constexpr int kPartidas = 25;
-    constexpr int kJugadasComoMucho = 400; // a guard against a cycle, not a rule
+    // Every game ends, or comes back to a position it has been in (from there
+    // it may go round for ever); all of them do so long before this.
+    constexpr int kTurnosComoMucho = 400;
 
     for (int partida = 0; partida < kPartidas; ++partida) {
         std::mt19937 azar(static_cast<unsigned>(1000 * nivel + 100 * primero + partida));
         TTablero t(static_cast<std::uint8_t>(primero));
-        int jugadas = 0;
-        while (!t.FinPartida() && jugadas < kJugadasComoMucho) {
-            const int maqAntes = t.Puntos(0);
-            const int usuAntes = t.Puntos(1);
-            if (t.DameTurno() == 0) {
-                const TArbol raiz(t, static_cast<std::uint8_t>(nivel));
-                const int m = raiz.MejorJugada();
-                QCOMPARE(m, minimax_plano::Mejor(t, nivel));
-                QCOMPARE(raiz.Valorar(), minimax_plano::Valor(t, nivel));
-                QVERIFY(t.TieneSemillas(m, 0));
-                t.Mover(m, 0);
-            } else {
-                t.Mover(LegalUsuario(t, azar), 1);
-            }
-            if (!t.FinPartida()) {
-                t.CambiarTurno();
-            }
-            ++jugadas;
-            QCOMPARE(posiciones::TotalSemillas(t), 48);
-            QVERIFY(t.DameTurno() == 0 || t.DameTurno() == 1);
-            QVERIFY(t.Puntos(0) >= maqAntes);
-            QVERIFY(t.Puntos(1) >= usuAntes);
-            if (!t.FinPartida()) {
-                QVERIFY(t.PuedeJugar());
-            }
+        const auto n = static_cast<std::uint8_t>(nivel);
+        vigilancia::TVigia apertura(t, n);
+        JugarMaquina(t, n, apertura);
+        QVERIFY2(!apertura.Fallo(), apertura.Fallo());
+        std::set<vigilancia::TClave> vistas;
+        int turnos = 0;
+        while (!t.FinPartida() && vistas.insert(vigilancia::Clave(t)).second) {
+            vigilancia::TVigia vigia(t, n);
+            JugarUsuario(t, {vigilancia::Legal(t, azar()), 1}, n, vigia);
+            QVERIFY2(!vigia.Fallo(), vigia.Fallo());
+            QVERIFY(vigia.Jugadas() >= 1);
+            QVERIFY2(++turnos < kTurnosComoMucho, "the game ends or repeats a position");
         }
     }
 }

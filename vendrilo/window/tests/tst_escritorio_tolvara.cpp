@@ -4,7 +4,7 @@
 // square, and the titles of the windows.
 #include "Escritorio.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -18,7 +18,8 @@ const QString Caja = QStringLiteral("Tolvara");
 // Client area of the board below the menu bar, as designed.
 constexpr int AltoCliente = 185;
 
-const QColor Oliva(0x80, 0x80, 0x00);
+const QColor Granate(0x80, 0x00, 0x00);
+const QColor TinteSiembra(0xFF, 0xD8, 0xA0); // the cell the slow display writes
 const QColor Verde(0x00, 0x80, 0x00);
 const QColor Azul(0x00, 0x00, 0x80);
 
@@ -26,6 +27,11 @@ bool Parecido(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
                std::abs(a.blue() - b.blue()) <
            60;
+}
+
+// The window id as wmctrl takes it.
+QString Hex(const QString& id) {
+    return QStringLiteral("0x") + QString::number(id.toULongLong(), 16);
 }
 
 // Runs one of the desktop's tools on it; true when it ran and succeeded.
@@ -58,21 +64,32 @@ class TPruebaEscritorioTolvara : public QObject {
     QColor Turno(const QImage& pantalla) const {
         return pantalla.pixelColor(Cliente() + QPoint(52, 84));
     }
-    // Whether a cell shows a number: ink other than its olive in its middle.
+    // Whether a cell shows a number: its maroon ink, whatever tint is behind.
     bool Escrita(const QImage& pantalla, int col, int fila) const {
         const QPoint centro = CentroCelda(col, fila);
         int tinta = 0;
         for (int y = -12; y <= 12; ++y)
             for (int x = -12; x <= 12; ++x)
-                tinta += !Parecido(pantalla.pixelColor(centro + QPoint(x, y)), Oliva);
-        return tinta > 10;
+                tinta += Parecido(pantalla.pixelColor(centro + QPoint(x, y)), Granate);
+        return tinta > 5;
     }
-    // Holds `tecla` down for a second and a half, then lets it go.
-    void Sostener(const QString& tecla) {
+    // Holds `tecla` down for a second and a half, then lets it go; returns
+    // how many top-level windows (boxes) were created meanwhile and just
+    // after, as the X server reports them.
+    int Sostener(const QString& tecla) {
+        QProcess espia;
+        espia.setProcessEnvironment(E().Entorno());
+        espia.start("xev", {"-root", "-event", "substructure"});
+        if (!espia.waitForStarted(5000))
+            return -1;
+        E().Esperar(300);
         E().TeclaAbajo(tecla);
         E().Esperar(1500);
         E().TeclaArriba(tecla);
         E().Esperar(700);
+        espia.terminate();
+        espia.waitForFinished(5000);
+        return QString::fromLatin1(espia.readAllStandardOutput()).count("CreateNotify event");
     }
     // Waits for a box to open; the board then keeps the focus behind it.
     [[nodiscard]] std::optional<TVentanaX> EsperarCaja() { return E().EsperarVentana(Caja); }
@@ -81,14 +98,16 @@ private slots:
     void init() {
         escritorio_ = std::make_unique<TEscritorio>();
         QVERIFY2(E().Listo(), qPrintable(E().Error()));
-        E().Lanzar(QStringLiteral(TOLVARA_PROGRAMA), {}, QDir::tempPath());
+        // TOLVARA_PROGRAMA in the environment runs the scenarios on another build.
+        E().Lanzar(qEnvironmentVariable("TOLVARA_PROGRAMA", QStringLiteral(TOLVARA_PROGRAMA)), {},
+                   QDir::tempPath());
         const auto ventana = E().EsperarVentana(Principal);
         QVERIFY2(ventana, "the window did not open");
         ventana_ = *ventana;
     }
     void cleanup() {
         if (QTest::currentTestFailed() && escritorio_)
-            E().Guardar(E().Captura(), QString("tolvara-%1.png").arg(QTest::currentTestFunction()));
+            E().Guardar(E().Captura(), QString("tolvara-%1").arg(QTest::currentTestFunction()));
         escritorio_.reset();
     }
 
@@ -118,12 +137,14 @@ private slots:
                 E().Tecla("F1");
             } else {
                 const QPoint imagen = Cliente() + QPoint(5, 150);
-                E().Clic(imagen);
-                E().Clic(imagen);
+                QVERIFY(Herramienta(E(), "xdotool",
+                                    {"mousemove", QString::number(imagen.x()),
+                                     QString::number(imagen.y()), "click", "--repeat", "2",
+                                     "--delay", "80", "1"}));
             }
         }
         QVERIFY2(EsperarCaja(), "no box opened");
-        Sostener(tecla);
+        QCOMPARE(Sostener(tecla), 0); // no box opened while the key was held
         QVERIFY2(E().EsperarSinVentana(Caja, 3000), "a box is open after the key");
         E().Esperar(500);
         QCOMPARE(E().Contar(Caja), 0);
@@ -133,42 +154,45 @@ private slots:
         QVERIFY2(EsperarCaja(), "a new press did not act");
     }
 
-    // With the delay on, each cell shows its count when its second is over,
-    // in sowing order: right after F2 no cell has changed yet, and then the
-    // cells fill one by one from (0, 1) along the bottom row and back along
-    // the top row.
+    // With the delay on, each cell shows its count only when its second is
+    // over. The display tints the cell it writes, for its second: on every
+    // look at the screen during a new game's display, the cells that show a
+    // count are the first ones of the sowing order, and the tinted cell is
+    // the next one, still empty.
     void retardoCeldaACelda() {
-        E().Tecla("ctrl+y");
-        E().Esperar(300);
-        QElapsedTimer reloj;
-        E().Tecla("F2");
-        reloj.start();
-        const QImage primera = E().Captura();
-        const bool aTiempo = reloj.elapsed() < 800;
-        QList<QPoint> orden;
-        const auto anotar = [&](const QImage& pantalla) {
-            for (int fila = 1; fila >= 0; --fila)
-                for (int col = 0; col < 6; ++col)
-                    if (!orden.contains(QPoint(col, fila)) && Escrita(pantalla, col, fila))
-                        orden << QPoint(col, fila);
-        };
-        if (aTiempo)
-            QVERIFY2(orden.isEmpty() && (anotar(primera), orden.isEmpty()),
-                     "a cell changed before its second was over");
-        else
-            anotar(primera);
-        for (int vuelta = 0; vuelta < 400 && orden.size() < 12; ++vuelta) {
-            const int antes = orden.size();
-            anotar(E().Captura());
-            QVERIFY2(orden.size() - antes <= 1, "two cells changed at once");
-            E().Esperar(50);
-        }
         const QList<QPoint> siembra{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1},
                                     {5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}};
-        QCOMPARE(orden, siembra);
+        E().Tecla("ctrl+y");
+        E().Esperar(300);
+        E().Tecla("F2");
+        int escritas = 0;
+        int tenidas = 0;
+        for (int vuelta = 0; vuelta < 200 && escritas < 12; ++vuelta) {
+            const QImage pantalla = E().Captura();
+            escritas = 0;
+            while (escritas < 12 && Escrita(pantalla, siembra[escritas].x(), siembra[escritas].y()))
+                ++escritas;
+            for (int resto = escritas; resto < 12; ++resto)
+                QVERIFY2(!Escrita(pantalla, siembra[resto].x(), siembra[resto].y()),
+                         qPrintable(QString("cell %1 of the walk shows before cell %2")
+                                        .arg(resto + 1)
+                                        .arg(escritas + 1)));
+            for (int i = 0; i < 12; ++i) {
+                if (!Parecido(pantalla.pixelColor(CentroCelda(siembra[i].x(), siembra[i].y()) -
+                                                  QPoint(14, 14)),
+                              TinteSiembra))
+                    continue;
+                ++tenidas;
+                QVERIFY2(i == escritas, qPrintable(QString("the tinted cell %1 already shows, "
+                                                           "%2 cells written")
+                                                       .arg(i + 1)
+                                                       .arg(escritas)));
+            }
+            E().Esperar(100);
+        }
+        QCOMPARE(escritas, 12);
+        QVERIFY2(tenidas >= 3, "the display was hardly seen");
         E().Tecla("ctrl+n");
-        if (!aTiempo)
-            QSKIP("the desktop answered too late to look before the first second");
     }
 
     // The window of fixed size cannot be maximised: the window manager
@@ -181,7 +205,7 @@ private slots:
                                    "_NET_WM_ACTION_RESIZE"})
             QVERIFY2(!acciones.contains(accion), accion);
         QVERIFY(Herramienta(E(), "wmctrl",
-                            {"-i", "-r", ventana_.Id, "-b", "add,maximized_vert,maximized_horz"}));
+                            {"-i", "-r", Hex(ventana_.Id), "-b", "add,maximized_vert,maximized_horz"}));
         E().Esperar(500);
         const auto despues = E().EsperarVentana(Principal);
         QVERIFY(despues);
@@ -208,7 +232,7 @@ private slots:
         QVERIFY2(!E().Visible(ventana_.Id) || E().Visible(caja->Id),
                  "the window is shown, blocked behind a hidden box");
         QVERIFY(!E().Visible(caja->Id));
-        QVERIFY(Herramienta(E(), "wmctrl", {"-i", "-a", ventana_.Id}));
+        QVERIFY(Herramienta(E(), "xdotool", {"windowactivate", ventana_.Id}));
         E().Esperar(700);
         QVERIFY(E().Visible(ventana_.Id));
         QVERIFY2(E().Visible(caja->Id), "the box did not come back with the window");

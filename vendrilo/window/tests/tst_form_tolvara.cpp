@@ -5,6 +5,7 @@
 #include "UFormTolvara.h"
 #include "Utextostolvara.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -76,6 +77,11 @@ class TPruebaFormTolvara : public QObject, public TVentanaPrueba {
         return textos;
     }
     QColor Turno() const { return form->LTurno->palette().color(QPalette::Window); }
+    // The cell that carries the mark, (-1, -1) for none.
+    QPoint Marca(TRejilla::TMarca marca) const {
+        return form->SGTablero->Marca(marca).value_or(QPoint(-1, -1));
+    }
+    QPoint Actual() const { return {form->SGTablero->Col(), form->SGTablero->Row()}; }
 
     // A game in progress at the given position, as a new game leaves it.
     void Partida(const TPozos& pozos, std::uint8_t puntosMaq, std::uint8_t puntosUsu,
@@ -677,6 +683,93 @@ private slots:
         QCOMPARE(entorno->Mensajes, seVa ? QStringList{Texto(Textos::Despedida)} : QStringList());
         if (!seVa)
             QCOMPARE(Celdas(), QStringList(12, "4"));
+    }
+
+    // The machine's pit is marked from its announcement until the user's
+    // next move starts, for screen readers too, drawn inside the cell and
+    // leaving its number in sight; no mark moves the current cell.
+    void marcaDeLaJugadaDeLaMaquina() {
+        using enum TRejilla::TMarca;
+        const QPoint ninguna(-1, -1);
+        QList<QPoint> alAnunciar;
+        QList<QPoint> actualAlAnunciar;
+        entorno->AlMensaje = [&] {
+            alAnunciar << Marca(Jugada);
+            actualAlAnunciar << Actual();
+        };
+        Tecla(Qt::Key_F3); // the machine opens from its top-left pit: "1"
+        QCOMPARE(alAnunciar, QList<QPoint>{QPoint(0, 0)});
+        QCOMPARE(Marca(Jugada), QPoint(0, 0));
+
+        Tecla(Qt::CTRL | Qt::Key_Y);
+        QList<QPoint> enLosRecorridos;
+        entorno->AlEsperar = [&] { enLosRecorridos << Marca(Jugada); };
+        alAnunciar.clear();
+        Clic({2, 1});
+        QCOMPARE(entorno->Mensajes.size(), 2);
+        const QPoint respuesta(entorno->Mensajes.last().section(' ', -1).toInt() - 1, 0);
+        QCOMPARE(alAnunciar, QList<QPoint>{respuesta});
+        // Gone during the user's walk, back on the reply's pit for its walk.
+        QCOMPARE(enLosRecorridos, QList<QPoint>(12, ninguna) + QList<QPoint>(12, respuesta));
+        QCOMPARE(Marca(Jugada), respuesta);
+        QCOMPARE(actualAlAnunciar, (QList<QPoint>{{0, 0}, {2, 1}}));
+        QCOMPARE(Actual(), QPoint(2, 1));
+
+        QAccessibleInterface* tabla = QAccessible::queryAccessibleInterface(form->SGTablero);
+        const QPoint otra((respuesta.x() + 1) % 6, 0);
+        QCOMPARE(tabla->child(respuesta.x())->text(QAccessible::Description),
+                 QString("última jugada de la máquina"));
+        QCOMPARE(tabla->child(otra.x())->text(QAccessible::Description), QString());
+
+        // Drawn: the marked cell's corner is neither olive like the others
+        // nor the yellow of the current cell's frame, and its number shows.
+        const QImage imagen = form->SGTablero->grab().toImage();
+        const auto esquina = [&](QPoint celda) {
+            return imagen.pixelColor(form->SGTablero->RectCelda(celda.x(), celda.y()).topLeft() +
+                                     QPoint(6, 6));
+        };
+        QVERIFY(esquina(respuesta) != esquina(otra));
+        QVERIFY(esquina(respuesta) != QColor(Qt::yellow));
+        const QRect caja = form->SGTablero->RectCelda(respuesta.x(), respuesta.y());
+        int tinta = 0;
+        for (int y = caja.top(); y <= caja.bottom(); ++y)
+            for (int x = caja.left(); x <= caja.right(); ++x)
+                tinta += imagen.pixelColor(x, y) == QColor(0x80, 0x00, 0x00);
+        QVERIFY2(tinta > 10, qPrintable(QString::number(tinta)));
+
+        Tecla(Qt::Key_F2);
+        QCOMPARE(Marca(Jugada), ninguna);
+    }
+
+    // With the delay on, the cell being written is marked while its second
+    // runs, so the mark walks in sowing order; it goes when the walk ends.
+    void marcaDelRecorrido() {
+        using enum TRejilla::TMarca;
+        Partida({1, 4, 4, 4, 4, 4, 0, 0, 1, 0, 0, 0}, 0, 0);
+        Tecla(Qt::CTRL | Qt::Key_Y);
+        AnotarRecorrido();
+        const auto anotar = entorno->AlEsperar;
+        QList<TCelda> marcas;
+        QList<QPoint> actuales;
+        entorno->AlEsperar = [&] {
+            anotar();
+            const QPoint marca = Marca(Siembra);
+            marcas << TCelda{marca.x(), marca.y()};
+            actuales << Actual();
+        };
+        QList<QPoint> alAnunciar;
+        entorno->AlMensaje = [&] { alAnunciar << Marca(Siembra); };
+        Clic({0, 1});
+        QCOMPARE(entorno->Mensajes, QStringList{Anuncio(4)});
+        const auto usuario = RecorridoSiembra({0, 1});
+        const auto maquina = RecorridoSiembra({3, 0});
+        QList<TCelda> esperado(usuario.begin(), usuario.end());
+        esperado.append(QList<TCelda>(maquina.begin(), maquina.end()));
+        QCOMPARE(marcas, esperado);
+        QCOMPARE(marcas, *recorrido_); // each time the cell just written
+        QCOMPARE(alAnunciar, QList<QPoint>{QPoint(-1, -1)});
+        QCOMPARE(Marca(Siembra), QPoint(-1, -1));
+        QCOMPARE(actuales, QList<QPoint>(24, QPoint(0, 1)));
     }
 
     // F1 shows the 22 lines of the rules, also before the first game.

@@ -1,5 +1,6 @@
-// The widget-free part of the window: the sowing-order walk, snapshots and
-// the help text.
+// The widget-free part of the window: the sowing-order walk, snapshots, the
+// help text and where a message box opens.
+#include "Ucolocaciontolvara.h"
 #include "Urecorridotolvara.h"
 #include "Utextostolvara.h"
 
@@ -77,6 +78,39 @@ private slots:
                  QString("   no puede hacer ninguna captura en el siguiente movimiento."));
         for (const int vacia : {1, 2, 5, 11, 18})
             QVERIFY(lineas[vacia].isEmpty());
+    }
+
+    // A box opens below the window, else above, else beside it; on a screen
+    // too small for any of them, where it covers the least of the window.
+    void colocarCaja_data() {
+        QTest::addColumn<QRect>("ventana");
+        QTest::addColumn<QSize>("caja");
+        QTest::addColumn<QRect>("pantalla");
+        QTest::addColumn<QPoint>("esperado");
+        const QRect grande(0, 0, 1280, 1024);
+        const QRect baja(0, 0, 1280, 400);
+        const QRect ventana(312, 60, 431, 240);
+        QTest::newRow("sitio debajo, centrada")
+            << ventana << QSize(300, 120) << grande << QPoint(377, 308);
+        QTest::newRow("sin sitio debajo: encima")
+            << QRect(312, 700, 431, 240) << QSize(300, 120) << grande << QPoint(377, 572);
+        QTest::newRow("solo al lado: a la derecha")
+            << ventana << QSize(300, 200) << baja << QPoint(751, 80);
+        QTest::newRow("solo a la izquierda")
+            << QRect(800, 60, 431, 240) << QSize(300, 200) << baja << QPoint(492, 80);
+        QTest::newRow("debajo, empujada dentro de la pantalla")
+            << QRect(1000, 60, 431, 240) << QSize(300, 120) << grande << QPoint(980, 308);
+        QTest::newRow("pantalla pequena: donde menos tapa")
+            << ventana << QSize(600, 400) << QRect(0, 0, 800, 600) << QPoint(200, 200);
+        QTest::newRow("caja mayor que la pantalla: su esquina dentro")
+            << ventana << QSize(900, 700) << QRect(0, 24, 800, 576) << QPoint(0, 24);
+    }
+    void colocarCaja() {
+        QFETCH(QRect, ventana);
+        QFETCH(QSize, caja);
+        QFETCH(QRect, pantalla);
+        QFETCH(QPoint, esperado);
+        QCOMPARE(ColocarCaja(ventana, caja, pantalla), esperado);
     }
 };
 

@@ -1,0 +1,305 @@
+#include "Escritorio.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cmath>
+
+namespace {
+
+constexpr int EsperaHerramienta = 20000;
+
+bool Existe(const QString& herramienta) {
+    return !QStandardPaths::findExecutable(herramienta).isEmpty();
+}
+
+// Ends a process politely, then for good.
+void Terminar(QProcess& proceso) {
+    if (proceso.state() == QProcess::NotRunning)
+        return;
+    proceso.terminate();
+    if (!proceso.waitForFinished(3000)) {
+        proceso.kill();
+        proceso.waitForFinished(3000);
+    }
+}
+
+void Dormir(int ms) {
+    QDeadlineTimer fin(ms);
+    while (!fin.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+}
+
+int Campo(const QString& texto, const char* nombre) {
+    const QRegularExpression patron(QString::fromLatin1(nombre) + QStringLiteral(":\\s*(-?\\d+)"));
+    const auto encontrado = patron.match(texto);
+    return encontrado.hasMatch() ? encontrado.captured(1).toInt() : 0;
+}
+
+double Luminancia(const QColor& color) {
+    auto canal = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(color.redF()) + 0.7152 * canal(color.greenF()) +
+           0.0722 * canal(color.blueF());
+}
+
+} // namespace
+
+TEscritorio::TEscritorio(QSize pantalla) {
+    for (const char* herramienta : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"}) {
+        if (!Existe(QString::fromLatin1(herramienta))) {
+            error_ = QStringLiteral("%1 is missing: run scripts/install-deps")
+                         .arg(QString::fromLatin1(herramienta));
+            return;
+        }
+    }
+    if (!Iniciar(pantalla) && error_.isEmpty())
+        error_ = QStringLiteral("could not start Xvfb with openbox");
+}
+
+TEscritorio::~TEscritorio() {
+    for (auto& programa : programas_)
+        Terminar(*programa);
+    if (gestor_)
+        Terminar(*gestor_);
+    if (servidor_)
+        Terminar(*servidor_);
+}
+
+// Tries display numbers until one Xvfb comes up: another server holding a
+// number makes Xvfb exit at once, and the next number is tried.
+bool TEscritorio::Iniciar(QSize pantalla) {
+    const QString pantallaXvfb =
+        QStringLiteral("%1x%2x24").arg(pantalla.width()).arg(pantalla.height());
+    for (int numero = 120 + static_cast<int>(QCoreApplication::applicationPid() % 50);
+         numero < 400; numero += 7) {
+        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(numero)))
+            continue;
+        auto servidor = std::make_unique<QProcess>();
+        servidor->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        servidor->setStandardOutputFile(QProcess::nullDevice());
+        servidor->start(QStringLiteral("Xvfb"),
+                        {QStringLiteral(":%1").arg(numero), QStringLiteral("-screen"),
+                         QStringLiteral("0"), pantallaXvfb, QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
+        if (!servidor->waitForStarted(5000))
+            continue;
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(numero);
+        QDeadlineTimer fin(EsperaHerramienta);
+        while (!QFile::exists(socket) && servidor->state() == QProcess::Running && !fin.hasExpired())
+            QThread::msleep(20);
+        if (servidor->state() != QProcess::Running || !QFile::exists(socket)) {
+            Terminar(*servidor);
+            continue;
+        }
+        servidor_ = std::move(servidor);
+        pantalla_ = QStringLiteral(":%1").arg(numero);
+        break;
+    }
+    if (!servidor_)
+        return false;
+
+    gestor_ = std::make_unique<QProcess>();
+    gestor_->setProcessEnvironment(Entorno());
+    gestor_->setStandardOutputFile(QProcess::nullDevice());
+    gestor_->setStandardErrorFile(QProcess::nullDevice());
+    gestor_->start(QStringLiteral("openbox"), {});
+    if (!gestor_->waitForStarted(5000)) {
+        error_ = QStringLiteral("openbox did not start");
+        return false;
+    }
+    QDeadlineTimer fin(EsperaHerramienta);
+    while (!GestorListo()) {
+        if (fin.hasExpired() || gestor_->state() != QProcess::Running) {
+            error_ = QStringLiteral("openbox did not take the screen");
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// A window manager that follows the desktop conventions announces itself on
+// the root window.
+bool TEscritorio::GestorListo() const {
+    const QString salida = Ejecutar(QStringLiteral("xprop"),
+                                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    return salida.contains(QStringLiteral("window id"));
+}
+
+QProcessEnvironment TEscritorio::Entorno() const {
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("DISPLAY"), pantalla_);
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    entorno.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    entorno.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    return entorno;
+}
+
+QString TEscritorio::Ejecutar(const QString& programa, const QStringList& argumentos,
+                              bool* bien) const {
+    QProcess proceso;
+    proceso.setProcessEnvironment(Entorno());
+    proceso.start(programa, argumentos);
+    const bool terminado = proceso.waitForFinished(EsperaHerramienta);
+    if (!terminado)
+        Terminar(proceso);
+    if (bien)
+        *bien = terminado && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+QProcess* TEscritorio::Lanzar(const QString& programa, const QStringList& argumentos,
+                              const QString& carpeta) {
+    auto proceso = std::make_unique<QProcess>();
+    proceso->setProcessEnvironment(Entorno());
+    proceso->setProcessChannelMode(QProcess::ForwardedChannels);
+    if (!carpeta.isEmpty())
+        proceso->setWorkingDirectory(carpeta);
+    proceso->start(programa, argumentos);
+    proceso->waitForStarted(10000);
+    programas_.push_back(std::move(proceso));
+    return programas_.back().get();
+}
+
+std::optional<TVentanaX> TEscritorio::Leer(const QString& id) const {
+    bool bien = false;
+    const QString info = Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, &bien);
+    if (!bien || !info.contains(QStringLiteral("Map State: IsViewable")))
+        return std::nullopt;
+    QString titulo = Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}, &bien);
+    if (!bien)
+        return std::nullopt;
+    titulo.chop(titulo.endsWith(QLatin1Char('\n')) ? 1 : 0);
+    return TVentanaX{id, titulo,
+                     QRect(Campo(info, "Absolute upper-left X"), Campo(info, "Absolute upper-left Y"),
+                           Campo(info, "Width"), Campo(info, "Height"))};
+}
+
+QList<TVentanaX> TEscritorio::Ventanas() const {
+    const QString ids = Ejecutar(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--name"), QStringLiteral(".")});
+    QList<TVentanaX> ventanas;
+    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (auto ventana = Leer(id); ventana && !ventana->Titulo.isEmpty())
+            ventanas.append(*ventana);
+    }
+    return ventanas;
+}
+
+int TEscritorio::Contar(const QString& titulo) const {
+    int cuantas = 0;
+    for (const TVentanaX& ventana : Ventanas())
+        cuantas += ventana.Titulo == titulo ? 1 : 0;
+    return cuantas;
+}
+
+std::optional<TVentanaX> TEscritorio::EsperarVentana(const QString& titulo, int ms) const {
+    QDeadlineTimer fin(ms);
+    do {
+        for (const TVentanaX& ventana : Ventanas()) {
+            if (ventana.Titulo == titulo)
+                return ventana;
+        }
+        Dormir(100);
+    } while (!fin.hasExpired());
+    return std::nullopt;
+}
+
+bool TEscritorio::EsperarSinVentana(const QString& titulo, int ms) const {
+    QDeadlineTimer fin(ms);
+    do {
+        if (Contar(titulo) == 0)
+            return true;
+        Dormir(100);
+    } while (!fin.hasExpired());
+    return false;
+}
+
+void TEscritorio::Clic(QPoint raiz, int boton) const {
+    Ejecutar(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(raiz.x()),
+              QString::number(raiz.y()), QStringLiteral("click"), QString::number(boton)});
+}
+
+void TEscritorio::TeclaAbajo(const QString& tecla) const {
+    Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("keydown"), tecla});
+}
+
+void TEscritorio::TeclaArriba(const QString& tecla) const {
+    Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("keyup"), tecla});
+}
+
+void TEscritorio::Tecla(const QString& tecla) const {
+    Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("key"), tecla});
+}
+
+void TEscritorio::Escribir(const QString& texto) const {
+    Ejecutar(QStringLiteral("xdotool"),
+             {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), texto});
+}
+
+QImage TEscritorio::Captura() const {
+    QProcess proceso;
+    proceso.setProcessEnvironment(Entorno());
+    proceso.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                             QStringLiteral("png:-")});
+    if (!proceso.waitForFinished(EsperaHerramienta)) {
+        Terminar(proceso);
+        return {};
+    }
+    return QImage::fromData(proceso.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void TEscritorio::Guardar(const QImage& imagen, const QString& nombre) const {
+    const QString carpeta = qEnvironmentVariable("JUEGOS_CAPTURAS");
+    if (carpeta.isEmpty())
+        return;
+    QDir().mkpath(carpeta);
+    imagen.save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+}
+
+void TEscritorio::Esperar(int ms) const {
+    Dormir(ms);
+}
+
+QStringList TEscritorio::Propiedad(const QString& id, const char* atomo) const {
+    const QString salida = Ejecutar(QStringLiteral("xprop"),
+                                    {QStringLiteral("-id"), id, QString::fromLatin1(atomo)});
+    const int igual = salida.indexOf(QStringLiteral(" = "));
+    if (igual < 0)
+        return {};
+    QStringList valores;
+    for (const QString& valor : salida.mid(igual + 3).trimmed().split(QLatin1Char(',')))
+        valores.append(valor.trimmed());
+    return valores;
+}
+
+bool TEscritorio::Minimizar(const QString& id) const {
+    bool bien = false;
+    Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id}, &bien);
+    return bien;
+}
+
+bool TEscritorio::Visible(const QString& id) const {
+    return Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
+        .contains(QStringLiteral("Map State: IsViewable"));
+}
+
+double Contraste(const QColor& a, const QColor& b) {
+    const double la = Luminancia(a);
+    const double lb = Luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QColor;
+class QProcess;
+
+// A real desktop for tests that must see what a player sees: a private X
+// server (Xvfb) with a window manager (openbox) on it, programs started on
+// that desktop, real input sent through the X test extension (xdotool), and
+// the screen read back as a picture.
+//
+// The test program itself may run on any Qt platform (CTest runs it
+// offscreen): it opens no window, it only starts and watches other programs.
+// Every wait polls the X server until what it waits for is there, with a
+// generous limit; no limit decides a pass on a slow machine by itself.
+//
+// A missing tool (Xvfb, openbox, xdotool, xprop, xwininfo, import) is an
+// error that Listo() reports: scripts/install-deps installs them all.
+
+/// A top-level window as the X server sees it.
+struct TVentanaX {
+    QString Id;     ///< X window id, decimal
+    QString Titulo; ///< UTF-8 title
+    QRect Marco;    ///< client area in root coordinates (without the frame)
+};
+
+class TEscritorio {
+public:
+    /// Starts Xvfb on a free display with a 24-bit screen of `pantalla` and
+    /// openbox on it, and waits until the window manager runs.
+    explicit TEscritorio(QSize pantalla = {1280, 1024});
+    /// Ends the programs started here, the window manager and the server.
+    ~TEscritorio();
+    TEscritorio(const TEscritorio&) = delete;
+    TEscritorio& operator=(const TEscritorio&) = delete;
+
+    bool Listo() const { return error_.isEmpty(); }
+    QString Error() const { return error_; }
+    /// ":N"
+    QString Pantalla() const { return pantalla_; }
+    /// The environment a program needs to open its windows here.
+    QProcessEnvironment Entorno() const;
+
+    /// Starts `programa` on this desktop, its output forwarded to the test's.
+    /// The process belongs to the desktop and ends with it.
+    QProcess* Lanzar(const QString& programa, const QStringList& argumentos = {},
+                     const QString& carpeta = {});
+
+    /// Mapped (viewable) top-level windows that carry a title.
+    QList<TVentanaX> Ventanas() const;
+    std::optional<TVentanaX> EsperarVentana(const QString& titulo, int ms = 15000) const;
+    bool EsperarSinVentana(const QString& titulo, int ms = 15000) const;
+    /// Number of mapped windows titled `titulo`.
+    int Contar(const QString& titulo) const;
+
+    // Real input. Key names are xdotool's: "Return", "space", "Left", "alt+j".
+    void Clic(QPoint raiz, int boton = 1) const;
+    void TeclaAbajo(const QString& tecla) const;
+    void TeclaArriba(const QString& tecla) const;
+    void Tecla(const QString& tecla) const;
+    void Escribir(const QString& texto) const;
+
+    /// The whole screen.
+    QImage Captura() const;
+    /// Saves a picture as `nombre`.png in $JUEGOS_CAPTURAS when that is set.
+    void Guardar(const QImage& imagen, const QString& nombre) const;
+    /// Lets the programs run for `ms` while this process keeps its events going.
+    void Esperar(int ms) const;
+
+    /// Values of a window property as xprop prints them, e.g. the atoms of
+    /// "_NET_WM_ALLOWED_ACTIONS" or "_NET_WM_STATE"; empty when not set.
+    QStringList Propiedad(const QString& id, const char* atomo) const;
+    /// Asks the window manager to minimise (iconify) the window.
+    bool Minimizar(const QString& id) const;
+    /// True when the window is mapped and all its ancestors are.
+    bool Visible(const QString& id) const;
+
+private:
+    bool Iniciar(QSize pantalla);
+    bool GestorListo() const;
+    QString Ejecutar(const QString& programa, const QStringList& argumentos,
+                     bool* bien = nullptr) const;
+    std::optional<TVentanaX> Leer(const QString& id) const;
+
+    QString error_;
+    QString pantalla_;
+    std::unique_ptr<QProcess> servidor_;
+    std::unique_ptr<QProcess> gestor_;
+    std::vector<std::unique_ptr<QProcess>> programas_;
+};
+
+/// WCAG 2.1 contrast ratio of two colours, 1 to 21.
+double Contraste(const QColor& a, const QColor& b);

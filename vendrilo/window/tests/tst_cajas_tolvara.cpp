@@ -1,0 +1,152 @@
+// The real window and the real message boxes on an X server with a window
+// manager, so that both carry frames as on a desktop: every box of the game
+// opens clear of the window, below it while the screen has room, and the
+// board shows the pit that an announcement names.
+#include "UControlesTolvara.h"
+#include "UFormTolvara.h"
+#include "Utextostolvara.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// What the screen showed while a box was open.
+struct TCajaVista {
+    QString texto;
+    QRect caja;    // the box's frame
+    QRect ventana; // the window's frame
+    QPoint marca;  // the machine's marked pit, (-1, -1) for none
+};
+
+// Runs `accion` and answers every box it opens with the box's default
+// button (OK, or Yes), half a second after the box appeared, so that the
+// window manager has framed it; returns what each box showed.
+QList<TCajaVista> Cajas(TFormTolvara& form, const std::function<void()>& accion) {
+    QList<TCajaVista> vistas;
+    QMessageBox* vista = nullptr;
+    QElapsedTimer desde;
+    QTimer sondeo;
+    QObject::connect(&sondeo, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible())
+            return;
+        if (caja != vista) {
+            vista = caja;
+            desde.start();
+            return;
+        }
+        if (desde.elapsed() < 500)
+            return;
+        vistas << TCajaVista{
+            caja->text(), caja->frameGeometry(), form.frameGeometry(),
+            form.SGTablero->Marca(TRejilla::TMarca::Jugada).value_or(QPoint(-1, -1))};
+        vista = nullptr;
+        QAbstractButton* boton = caja->defaultButton();
+        (boton ? boton : caja->buttons().first())->click();
+    });
+    sondeo.start(20);
+    accion();
+    return vistas;
+}
+
+QString Texto(const char* texto) {
+    return QString::fromUtf8(texto);
+}
+
+} // namespace
+
+class TPruebaCajas : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each kind of box: its text, and the machine's pit marked meanwhile.
+    void cajaJuntoALaVentana_data() {
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<QStringList>("textos");
+        QTest::addColumn<QList<QPoint>>("marcas");
+        const QPoint ninguna(-1, -1);
+        QTest::newRow("anuncio, empieza la maquina")
+            << "F3" << QStringList{Texto(Textos::Anuncio) + "1"} << QList<QPoint>{{0, 0}};
+        QTest::newRow("error de movimiento")
+            << "clic arriba" << QStringList{Texto(Textos::CasillaContraria)}
+            << QList<QPoint>{ninguna};
+        QTest::newRow("dictamen") << "final" << QStringList{Texto(Textos::Enhorabuena)}
+                                  << QList<QPoint>{ninguna};
+        QTest::newRow("nota del paso atras")
+            << "doble clic" << QStringList{Texto(Textos::NotaPasoAtras)} << QList<QPoint>{ninguna};
+        QTest::newRow("ayuda") << "F1" << QStringList{QString::fromStdString(Textos::Ayuda())}
+                               << QList<QPoint>{ninguna};
+        QTest::newRow("pregunta de salir y despedida")
+            << "cerrar" << QStringList{Texto(Textos::PreguntaSalir), Texto(Textos::Despedida)}
+            << QList<QPoint>{ninguna, ninguna};
+    }
+    void cajaJuntoALaVentana() {
+        QFETCH(QString, accion);
+        QFETCH(QStringList, textos);
+        QFETCH(QList<QPoint>, marcas);
+        TFormTolvara form; // the real boxes
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(form.frameGeometry() != form.geometry()); // framed by the window manager
+        QCOMPARE(form.frameGeometry().topLeft(), QPoint(312, 60));
+        if (accion == "clic arriba" || accion == "final")
+            QTest::keyClick(&form, Qt::Key_F2);
+        if (accion == "final") {
+            const std::uint8_t pozos[12] = {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0};
+            form.Tablero->Restaurar(pozos, 8, 10, 1);
+        }
+
+        const QList<TCajaVista> vistas = Cajas(form, [&] {
+            if (accion == "F3")
+                QTest::keyClick(&form, Qt::Key_F3);
+            else if (accion == "F1")
+                QTest::keyClick(&form, Qt::Key_F1);
+            else if (accion == "clic arriba")
+                QTest::mouseClick(form.SGTablero, Qt::LeftButton, {},
+                                  form.SGTablero->RectCelda(2, 0).center());
+            else if (accion == "final")
+                QTest::mouseClick(form.SGTablero, Qt::LeftButton, {},
+                                  form.SGTablero->RectCelda(5, 1).center());
+            else if (accion == "doble clic")
+                QTest::mouseDClick(form.Image1, Qt::LeftButton, {}, QPoint(20, 150));
+            else
+                form.close();
+        });
+
+        QStringList vistos;
+        QList<QPoint> marcados;
+        for (const TCajaVista& vista : vistas) {
+            vistos << vista.texto;
+            marcados << vista.marca;
+            const QString donde = QString("caja %1,%2 %3x%4, ventana %5,%6 %7x%8")
+                                      .arg(vista.caja.x())
+                                      .arg(vista.caja.y())
+                                      .arg(vista.caja.width())
+                                      .arg(vista.caja.height())
+                                      .arg(vista.ventana.x())
+                                      .arg(vista.ventana.y())
+                                      .arg(vista.ventana.width())
+                                      .arg(vista.ventana.height());
+            // The screen has room below the window: the box goes there.
+            QVERIFY2(!vista.caja.intersects(vista.ventana), qPrintable(donde));
+            QVERIFY2(vista.caja.top() > vista.ventana.bottom(), qPrintable(donde));
+            QVERIFY2(form.screen()->availableGeometry().contains(vista.caja), qPrintable(donde));
+        }
+        QCOMPARE(vistos, textos);
+        QCOMPARE(marcados, marcas);
+    }
+};
+
+QTEST_MAIN(TPruebaCajas)
+#include "tst_cajas_tolvara.moc"
