@@ -363,8 +363,8 @@ int TEstiloMenu::styleHint(StyleHint consulta, const QStyleOption* opcion, const
     return QProxyStyle::styleHint(consulta, opcion, control, respuesta);
 }
 
-void TEstiloMenu::drawControl(ControlElement elemento, const QStyleOption* opcion,
-                              QPainter* pintor, const QWidget* control) const {
+void TEstiloMenu::drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* pintor,
+                              const QWidget* control) const {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opcion);
     const QString leyenda = item ? item->text.section(QLatin1Char('\t'), 0, 0) : QString();
     const qsizetype marca = MarcaDeTecla(leyenda);

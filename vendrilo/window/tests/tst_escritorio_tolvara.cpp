@@ -55,9 +55,7 @@ class TPruebaEscritorioTolvara : public QObject {
     TEscritorio& E() { return *escritorio_; }
 
     // Origin of the board's client area (below the menu bar), on the screen.
-    QPoint Cliente() const {
-        return ventana_.Marco.bottomLeft() + QPoint(0, 1 - AltoCliente);
-    }
+    QPoint Cliente() const { return ventana_.Marco.bottomLeft() + QPoint(0, 1 - AltoCliente); }
     QPoint CentroCelda(int col, int fila) const {
         return Cliente() + QPoint(112 + 2 + col * 43 + 20, 48 + 2 + fila * 43 + 20);
     }
@@ -204,8 +202,9 @@ private slots:
         for (const char* accion : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
                                    "_NET_WM_ACTION_RESIZE"})
             QVERIFY2(!acciones.contains(accion), accion);
-        QVERIFY(Herramienta(E(), "wmctrl",
-                            {"-i", "-r", Hex(ventana_.Id), "-b", "add,maximized_vert,maximized_horz"}));
+        QVERIFY(
+            Herramienta(E(), "wmctrl",
+                        {"-i", "-r", Hex(ventana_.Id), "-b", "add,maximized_vert,maximized_horz"}));
         E().Esperar(500);
         const auto despues = E().EsperarVentana(Principal);
         QVERIFY(despues);

@@ -284,16 +284,34 @@ private slots:
         Partida({1, 4, 4, 4, 4, 4, 0, 0, 1, 0, 0, 0}, 0, 0);
         Tecla(Qt::CTRL | Qt::Key_Y);
         TRejilla* rejilla = form->SGTablero;
+        // Where the cell's number shows: its maroon ink, whatever tint lies
+        // behind it.
         const auto vista = [rejilla](int col) {
-            return rejilla->grab(rejilla->RectCelda(col, 1)).toImage();
+            const QImage imagen = rejilla->grab(rejilla->RectCelda(col, 1)).toImage();
+            QList<QPoint> tinta;
+            for (int y = 0; y < imagen.height(); ++y)
+                for (int x = 0; x < imagen.width(); ++x)
+                    if (const QColor c = imagen.pixelColor(x, y);
+                        c.red() > 90 && c.green() < 25 && c.blue() < 25)
+                        tinta << QPoint(x, y);
+            return tinta;
         };
-        const QImage uno = vista(0);
-        const QImage cuatro = vista(1);
+        // The same number: most of the ink in common (the tint behind changes
+        // its soft edge; two different digits share a quarter at most).
+        const auto mismo = [](const QList<QPoint>& a, const QList<QPoint>& b) {
+            qsizetype comun = 0;
+            for (const QPoint& punto : a)
+                comun += b.contains(punto);
+            return comun * 10 >= std::max(a.size(), b.size()) * 7;
+        };
+        const QList<QPoint> uno = vista(0);
+        const QList<QPoint> cuatro = vista(1);
+        QVERIFY(!uno.isEmpty() && !cuatro.isEmpty());
         QList<QStringList> escritas;
         QList<QList<bool>> comoAntes; // cells (0, 1) and (1, 1) look as before the move
         entorno->AlEsperar = [&] {
             escritas << QStringList{rejilla->Cells(0, 1), rejilla->Cells(1, 1)};
-            comoAntes << QList<bool>{vista(0) == uno, vista(1) == cuatro};
+            comoAntes << QList<bool>{mismo(vista(0), uno), mismo(vista(1), cuatro)};
         };
         Clic({0, 1});
         QVERIFY(escritas.size() >= 2);
@@ -301,7 +319,7 @@ private slots:
         QCOMPARE(comoAntes[0], (QList<bool>{true, true}));
         QCOMPARE(escritas[1], (QStringList{"0", "5"}));
         QCOMPARE(comoAntes[1], (QList<bool>{false, true}));
-        QVERIFY(vista(1) != cuatro);
+        QVERIFY(!mismo(vista(1), cuatro));
     }
 
     // A held Enter or Space plays once. Its repeats, as X sends them (a
