@@ -34,8 +34,10 @@ bool TAplicacion::notify(QObject* receptor, QEvent* evento) {
 }
 
 void TAplicacion::MostrarExcepcion(const QString& texto) {
+    // Owned by the active window, so that the window manager never hides one
+    // without the other while the box blocks it.
     QMessageBox caja(QMessageBox::Critical, QString::fromUtf8(Textos::Titulo), texto,
-                     QMessageBox::Ok);
+                     QMessageBox::Ok, QApplication::activeWindow());
     caja.setTextFormat(Qt::PlainText);
     caja.exec();
 }

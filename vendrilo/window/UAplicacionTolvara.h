@@ -18,7 +18,8 @@ public:
 
     bool notify(QObject* receptor, QEvent* evento) override;
 
-    /// The standard error box: critical icon, title "Tolvara", one OK button.
+    /// The standard error box: critical icon, title "Tolvara", one OK button;
+    /// it belongs to the active window, if there is one.
     static void MostrarExcepcion(const QString& texto);
 
 private:

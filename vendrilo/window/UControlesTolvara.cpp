@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -60,6 +62,18 @@ void TRejilla::PonerCelda(int col, int fila, const QString& texto) {
     QAccessibleValueChangeEvent valor(this, texto);
     valor.setChild(indice);
     QAccessible::updateAccessibility(&valor);
+}
+
+void TRejilla::Retener() {
+    if (!vistas_)
+        vistas_ = celdas_;
+}
+
+void TRejilla::Soltar() {
+    if (!vistas_)
+        return;
+    vistas_.reset();
+    update();
 }
 
 QString TRejilla::NombreCelda(int col, int fila) const {
@@ -216,6 +230,7 @@ void TRejilla::paintEvent(QPaintEvent*) {
     pintor.fillRect(rect(), ColorLineas);
     PintarMarco(pintor);
     pintor.setFont(font());
+    const auto& textos = vistas_ ? *vistas_ : celdas_;
     for (int fila = 0; fila < Filas; ++fila) {
         for (int col = 0; col < Columnas; ++col) {
             const QRect caja = RectCelda(col, fila);
@@ -229,7 +244,7 @@ void TRejilla::paintEvent(QPaintEvent*) {
                 }
             }
             pintor.setPen(palette().color(QPalette::Text));
-            pintor.drawText(caja, Qt::AlignCenter, Cells(col, fila));
+            pintor.drawText(caja, Qt::AlignCenter, textos[fila * Columnas + col]);
         }
     }
     if (hasFocus()) {
@@ -298,6 +313,100 @@ void TRectangulo::paintEvent(QPaintEvent*) {
 
 TEstiloMenu::TEstiloMenu(QObject* padre) {
     setParent(padre);
+}
+
+namespace {
+
+// Where the one access key of `texto` is marked: the index of its '&', or -1
+// when the text has none, or a doubled '&'.
+qsizetype MarcaDeTecla(const QString& texto) {
+    const qsizetype marca = texto.indexOf(QLatin1Char('&'));
+    const bool unica = marca >= 0 && marca + 1 < texto.size() &&
+                       texto[marca + 1] != QLatin1Char('&') && texto.count(QLatin1Char('&')) == 1;
+    return unica ? marca : -1;
+}
+
+// The pixels where two drawings of the same size differ, and the colour that
+// differs most from the first drawing there.
+struct TDiferencia {
+    QRect Caja;
+    QColor Color;
+};
+
+TDiferencia Diferencia(const QImage& sin, const QImage& con) {
+    TDiferencia diferencia;
+    int mayor = -1;
+    for (int y = 0; y < con.height(); ++y) {
+        for (int x = 0; x < con.width(); ++x) {
+            const QRgb a = sin.pixel(x, y);
+            const QRgb b = con.pixel(x, y);
+            if (a == b)
+                continue;
+            diferencia.Caja |= QRect(x, y, 1, 1);
+            const int distancia = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                  std::abs(qBlue(a) - qBlue(b));
+            if (distancia > mayor) {
+                mayor = distancia;
+                diferencia.Color = QColor::fromRgb(b);
+            }
+        }
+    }
+    return diferencia;
+}
+
+} // namespace
+
+int TEstiloMenu::styleHint(StyleHint consulta, const QStyleOption* opcion, const QWidget* control,
+                           QStyleHintReturn* respuesta) const {
+    if (consulta == SH_UnderlineShortcut && sinSubrayar_)
+        return 0;
+    return QProxyStyle::styleHint(consulta, opcion, control, respuesta);
+}
+
+void TEstiloMenu::drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* pintor,
+                              const QWidget* control) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opcion);
+    const QString leyenda = item ? item->text.section(QLatin1Char('\t'), 0, 0) : QString();
+    const qsizetype marca = MarcaDeTecla(leyenda);
+    if (elemento != CE_MenuItem || marca < 0 ||
+        !QProxyStyle::styleHint(SH_UnderlineShortcut, opcion, control)) {
+        QProxyStyle::drawControl(elemento, opcion, pintor, control);
+        return;
+    }
+    const QString resto = item->text.mid(leyenda.size()); // the shortcut, if any
+    const qreal densidad = pintor->device() ? pintor->device()->devicePixelRatioF() : 1.0;
+    // The item as the wrapped style draws it, with `texto` for caption.
+    const auto dibujar = [&](QPainter* destino, const QString& texto) {
+        QStyleOptionMenuItem copia = *item;
+        copia.text = texto + resto;
+        sinSubrayar_ = true;
+        QProxyStyle::drawControl(elemento, &copia, destino, control);
+        sinSubrayar_ = false;
+    };
+    const auto aparte = [&](const QString& texto) {
+        QImage imagen((QSizeF(item->rect.size()) * densidad).toSize(),
+                      QImage::Format_ARGB32_Premultiplied);
+        imagen.setDevicePixelRatio(densidad);
+        imagen.fill(Qt::transparent);
+        QPainter pintorAparte(&imagen);
+        pintorAparte.setFont(pintor->font());
+        pintorAparte.translate(-item->rect.topLeft());
+        dibujar(&pintorAparte, texto);
+        return imagen;
+    };
+    dibujar(pintor, leyenda);
+    const QString antes = leyenda.left(marca);
+    const TDiferencia letra = Diferencia(aparte(antes), aparte(antes + leyenda[marca + 1]));
+    if (letra.Caja.isEmpty())
+        return;
+    // One clear row below the ink, then a line as thick as the font's.
+    const QFontMetricsF medidas(item->font);
+    const qreal grosor = std::max<qreal>(1.0, std::round(medidas.lineWidth()));
+    const QRectF tinta(letra.Caja.left() / densidad, letra.Caja.top() / densidad,
+                       letra.Caja.width() / densidad, letra.Caja.height() / densidad);
+    const QRectF linea(item->rect.left() + tinta.left(), item->rect.top() + tinta.bottom() + 1.0,
+                       tinta.width(), grosor);
+    pintor->fillRect(linea, letra.Color);
 }
 
 void TEstiloMenu::drawItemText(QPainter* pintor, const QRect& caja, int alineacion,

@@ -20,6 +20,11 @@
 // belongs to the cell before it. While the grid has the focus the current
 // cell carries a wide frame along its edge, clear of the number.
 //
+// The grid can be held: while held it goes on drawing the texts it showed
+// when it was held, whatever is written meanwhile, and letting it go shows
+// the current texts. A cell written before a wait thus changes on the screen
+// only when the wait is over, although the window paints meanwhile.
+//
 // For screen readers the grid is a table of twelve cells, each named by its
 // owner, its column and its seeds; writing a cell and moving the current
 // cell are reported to them.
@@ -46,6 +51,10 @@ public:
     /// Text of the cell at column `col` (0 to 5), row `fila` (0 or 1).
     QString Cells(int col, int fila) const;
     void PonerCelda(int col, int fila, const QString& texto);
+    /// Keeps drawing the texts shown now until `Soltar`.
+    void Retener();
+    /// Draws the current texts again; does nothing when not held.
+    void Soltar();
     /// Column of the current cell.
     int Col() const { return col_; }
     /// Row of the current cell.
@@ -86,6 +95,7 @@ private:
     void CambiarMarca(TMarca marca, std::optional<QPoint> celda);
 
     std::array<QString, Columnas * Filas> celdas_;
+    std::optional<std::array<QString, Columnas * Filas>> vistas_; // drawn while held
     std::array<std::optional<QPoint>, 2> marcas_;
     int col_ = 0;
     int fila_ = 0;
@@ -136,10 +146,16 @@ private:
     int grosor_;
 };
 
-// Draws the access key of a menu caption underlined below the letter's ink.
-// Some fonts give letters such as "J" a tail that reaches the spot where the
-// platform draws that line, so under a narrow letter it melts into the tail
-// and the key no longer shows ("&Juego" looked unmarked beside "&Ayuda").
+// Draws the access key of a menu caption underlined below the letter's ink,
+// on the menu bar and in the drop-down menus alike. Some fonts give letters
+// such as "J" or "j" a tail that reaches the spot where the platform draws
+// that line, so under a narrow letter it melts into the tail and the key no
+// longer shows ("&Juego" looked unmarked beside "&Ayuda").
+//
+// A drop-down item is drawn by the wrapped style without its line; the
+// letter's ink is then found by drawing the caption up to the letter with
+// and without it, wherever that style puts the text, and the line goes one
+// clear row below it, in the text's colour.
 class TEstiloMenu : public QProxyStyle {
 public:
     /// Wraps the application's style; `padre` owns it.
@@ -148,4 +164,12 @@ public:
     void drawItemText(QPainter* pintor, const QRect& caja, int alineacion, const QPalette& paleta,
                       bool activo, const QString& texto,
                       QPalette::ColorRole papel = QPalette::NoRole) const override;
+    void drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* pintor,
+                     const QWidget* control = nullptr) const override;
+    int styleHint(StyleHint consulta, const QStyleOption* opcion = nullptr,
+                  const QWidget* control = nullptr,
+                  QStyleHintReturn* respuesta = nullptr) const override;
+
+private:
+    mutable bool sinSubrayar_ = false; // while the wrapped style draws an item
 };

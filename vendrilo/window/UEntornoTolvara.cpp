@@ -90,9 +90,8 @@ TEntorno::TRespuesta TEntornoReal::Confirmar(QWidget* padre, const QString& text
     return caja.clickedButton() == no ? TRespuesta::No : TRespuesta::Si;
 }
 
-void TEntornoReal::Esperar(QWidget* ventana) {
+void TEntornoReal::Esperar(QWidget*) {
     QEventLoop bucle;
     QTimer::singleShot(1000, &bucle, &QEventLoop::quit);
     bucle.exec();
-    ventana->repaint();
 }

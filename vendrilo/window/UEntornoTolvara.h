@@ -21,7 +21,7 @@ public:
     /// A modal Yes/No question; `Cerrada` when the box was closed from its
     /// title bar.
     virtual TRespuesta Confirmar(QWidget* padre, const QString& texto) = 0;
-    /// Waits one second while `ventana` keeps painting, then repaints it.
+    /// Waits one second while `ventana` keeps painting what it shows.
     virtual void Esperar(QWidget* ventana) = 0;
 };
 

@@ -9,7 +9,9 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -120,19 +122,24 @@ bool EsEntradaDeUsuario(QEvent::Type tipo) {
 } // namespace
 
 // Marks a handler that plays or shows a move: while one runs, the window
-// filters out the input meant for it. Input still waiting when the handler
-// ends is drained and dropped, so nothing given during the move acts later.
+// filters out the input meant for it and shows a busy cursor. Input still
+// waiting when the handler ends is drained and dropped, so nothing given
+// during the move acts later; keys still held then act no more.
 class TFormTolvara::TJugada {
 public:
     explicit TJugada(TFormTolvara& form) : form_(form) {
-        if (form_.jugadas_++ == 0)
-            QCoreApplication::instance()->installEventFilter(&form_);
+        if (form_.jugadas_++ == 0) {
+            form_.pulsaciones_.RetenerPulsadas();
+            form_.setCursor(Qt::WaitCursor);
+        }
     }
     ~TJugada() {
-        if (form_.jugadas_ == 1)
+        if (form_.jugadas_ == 1) {
             QCoreApplication::processEvents();
-        if (--form_.jugadas_ == 0)
-            QCoreApplication::instance()->removeEventFilter(&form_);
+            form_.pulsaciones_.RetenerPulsadas();
+            form_.unsetCursor();
+        }
+        --form_.jugadas_;
     }
     TJugada(const TJugada&) = delete;
     TJugada& operator=(const TJugada&) = delete;
@@ -155,9 +162,12 @@ TFormTolvara::TFormTolvara(TEntorno* entorno, QWidget* padre)
     setFixedSize(sizeHint());
     move(312, 60);
     FormCreate();
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
-TFormTolvara::~TFormTolvara() = default;
+TFormTolvara::~TFormTolvara() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
 
 void TFormTolvara::CrearControles() {
     auto* cliente = new QWidget(this);
@@ -244,6 +254,8 @@ void TFormTolvara::CrearMenu() {
 
     N1 = BJuego->addSeparator();
     BSalir = NuevaOrden(BJuego, "&Salir", Qt::CTRL | Qt::Key_S);
+    for (QMenu* menu : {BJuego, BNuevo, BRetardo, BNivel})
+        menu->setStyle(MainMenu1->style());
 
     BTruco = MainMenu1->addAction(QString::fromUtf8("&Paso atrás"));
     BTruco->setShortcut(Qt::CTRL | Qt::Key_P);
@@ -275,12 +287,18 @@ void TFormTolvara::FormCreate() {
 
 void TFormTolvara::MostrarTablero(int col, int fila) {
     for (const TCelda celda : RecorridoSiembra({col, fila})) {
+        // With the delay the cell is written, then shown when its second is over.
+        const bool retardo = BSi->isChecked();
+        if (retardo)
+            SGTablero->Retener();
         SGTablero->PonerCelda(celda.Col, celda.Fila,
                               QString::number(Tablero->Semillas(celda.Col, celda.Fila)));
-        if (BSi->isChecked()) {
+        if (retardo) {
             // The eye follows the seeds: the cell just written is marked for its second.
             SGTablero->Marcar(TRejilla::TMarca::Siembra, celda.Col, celda.Fila);
             entorno_->Esperar(this);
+            SGTablero->Soltar();
+            repaint();
         }
     }
     SGTablero->Desmarcar(TRejilla::TMarca::Siembra);
@@ -447,6 +465,22 @@ void TFormTolvara::closeEvent(QCloseEvent* evento) {
 }
 
 bool TFormTolvara::eventFilter(QObject* objeto, QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        if (objeto->isWidgetType() && pulsaciones_.Descartar(*static_cast<QKeyEvent*>(evento)))
+            return true;
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        // A box opens or closes: the key that did it must not act again.
+        if (qobject_cast<QDialog*>(objeto))
+            pulsaciones_.RetenerPulsadas();
+        break;
+    default:
+        break;
+    }
     if (EnJugada() && EsEntradaDeUsuario(evento->type())) {
         if (qobject_cast<QAction*>(objeto))
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UEntornoTolvara.h"
+#include "UTeclasTolvara.h"
 #include "Urecorridotolvara.h"
 #include "Utablerotolvara.h"
 #include "Utextostolvara.h"
@@ -27,7 +28,11 @@ class TRejilla;
 // the game. While such a handler runs, the window swallows every click and
 // key meant for it or for its menus (they are dropped, not kept for later),
 // and a close request is refused; message boxes opened by the move still
-// take their own input.
+// take their own input. The cursor over the window shows that it is busy.
+//
+// One physical press acts once: a key held down when a move starts or ends,
+// or when a box opens or closes, acts no more until it is pressed again, so
+// its repeats neither play the board nor answer a box.
 //
 // Controls, menu items and the three members of game state are public, as
 // in the design, so that tests can look at them.
@@ -128,4 +133,5 @@ private:
     std::unique_ptr<TEntorno> propio_;
     TEntorno* entorno_;
     int jugadas_ = 0;
+    TPulsaciones pulsaciones_;
 };

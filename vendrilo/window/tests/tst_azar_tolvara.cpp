@@ -98,6 +98,13 @@ private slots:
         int finales = 0;
         QElapsedTimer reloj;
         reloj.start();
+        // A key pressed again comes at least a millisecond after its release,
+        // as from a real keyboard: a press with the very time of the release
+        // before it is how X reports a repeat.
+        const auto teclear = [ventana](Qt::Key tecla, Qt::KeyboardModifiers modificadores = {}) {
+            QTest::qSleep(1);
+            QTest::keyClick(ventana, tecla, modificadores);
+        };
         for (int evento = 0; evento < 6000 && reloj.elapsed() < 20000; ++evento) {
             QString que;
             const int tirada = azar.bounded(100);
@@ -110,33 +117,33 @@ private slots:
             } else if (tirada < 82) {
                 const Qt::Key tecla = flechas[azar.bounded(int(std::size(flechas)))];
                 que = QString("key %1").arg(tecla, 0, 16);
-                QTest::keyClick(ventana, tecla);
+                teclear(tecla);
             } else if (tirada < 84) {
                 const bool usuario = azar.bounded(2) == 0;
                 que = usuario ? "F2" : "F3";
-                QTest::keyClick(ventana, usuario ? Qt::Key_F2 : Qt::Key_F3);
+                teclear(usuario ? Qt::Key_F2 : Qt::Key_F3);
                 ++partidas;
             } else if (tirada < 88) {
                 const int nivel = azar.bounded(4);
                 que = QString("Ctrl+F%1").arg(nivel + 1);
-                QTest::keyClick(ventana, niveles[nivel], Qt::ControlModifier);
+                teclear(niveles[nivel], Qt::ControlModifier);
             } else if (tirada < 91) {
                 const bool si = azar.bounded(2) == 0;
                 que = si ? "Ctrl+Y" : "Ctrl+N";
-                QTest::keyClick(ventana, si ? Qt::Key_Y : Qt::Key_N, Qt::ControlModifier);
+                teclear(si ? Qt::Key_Y : Qt::Key_N, Qt::ControlModifier);
             } else if (tirada < 94) {
                 que = "Ctrl+P";
-                QTest::keyClick(ventana, Qt::Key_P, Qt::ControlModifier);
+                teclear(Qt::Key_P, Qt::ControlModifier);
             } else if (tirada < 96) {
                 que = "double click on the picture";
                 QTest::mouseDClick(form->Image1, Qt::LeftButton, {}, {5, 150});
             } else if (tirada < 98) {
                 que = "F1";
-                QTest::keyClick(ventana, Qt::Key_F1);
+                teclear(Qt::Key_F1);
             } else {
                 que = "Ctrl+S, answered No";
                 entorno->Respuestas = {TEntorno::TRespuesta::No};
-                QTest::keyClick(ventana, Qt::Key_S, Qt::ControlModifier);
+                teclear(Qt::Key_S, Qt::ControlModifier);
                 QVERIFY(form->isVisible());
             }
             finales += form->Tablero && form->Tablero->FinPartida() &&

@@ -64,11 +64,13 @@ struct TCajaVista {
     QMessageBox::Icon icono = QMessageBox::NoIcon;
     QStringList botones;
     QString porDefecto;
+    QWidget* dueno = nullptr;
 
     explicit TCajaVista(QMessageBox* caja)
         : titulo(caja->windowTitle()), texto(caja->text()), icono(caja->icon()),
           botones(Botones(caja)),
-          porDefecto(caja->defaultButton() ? caja->defaultButton()->text() : QString()) {}
+          porDefecto(caja->defaultButton() ? caja->defaultButton()->text() : QString()),
+          dueno(caja->parentWidget()) {}
     TCajaVista() = default;
 };
 
@@ -247,9 +249,16 @@ private slots:
         QCOMPARE(Informes, QStringList(3, "fallo de prueba"));
     }
 
-    // The standard error box: critical icon, title "Tolvara", OK.
+    // The standard error box: critical icon, title "Tolvara", OK; it belongs
+    // to the active window, so that a window manager hides and shows both
+    // together.
     void cajaDeError() {
+        QWidget ventana;
+        ventana.show();
+        ventana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
         const TCajaVista caja = VerCaja([] { TAplicacion::MostrarExcepcion("fallo de prueba"); });
+        QCOMPARE(caja.dueno, &ventana);
         QCOMPARE(caja.titulo, QString("Tolvara"));
         QCOMPARE(caja.texto, QString("fallo de prueba"));
         QCOMPARE(caja.icono, QMessageBox::Critical);

@@ -7,7 +7,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -275,6 +277,90 @@ private slots:
         QCOMPARE(entorno->Esperas, 24);
     }
 
+    // With the delay on, a cell is written, and shows its new count only
+    // when its second is over: during the wait of cell (0, 1) the screen
+    // still shows its old count; during the next one, the new.
+    void celdaTrasSuSegundo() {
+        Partida({1, 4, 4, 4, 4, 4, 0, 0, 1, 0, 0, 0}, 0, 0);
+        Tecla(Qt::CTRL | Qt::Key_Y);
+        TRejilla* rejilla = form->SGTablero;
+        // Where the cell's number shows: its maroon ink, whatever tint lies
+        // behind it.
+        const auto vista = [rejilla](int col) {
+            const QImage imagen = rejilla->grab(rejilla->RectCelda(col, 1)).toImage();
+            QList<QPoint> tinta;
+            for (int y = 0; y < imagen.height(); ++y)
+                for (int x = 0; x < imagen.width(); ++x)
+                    if (const QColor c = imagen.pixelColor(x, y);
+                        c.red() > 90 && c.green() < 25 && c.blue() < 25)
+                        tinta << QPoint(x, y);
+            return tinta;
+        };
+        // The same number: most of the ink in common (the tint behind changes
+        // its soft edge; two different digits share a quarter at most).
+        const auto mismo = [](const QList<QPoint>& a, const QList<QPoint>& b) {
+            qsizetype comun = 0;
+            for (const QPoint& punto : a)
+                comun += b.contains(punto);
+            return comun * 10 >= std::max(a.size(), b.size()) * 7;
+        };
+        const QList<QPoint> uno = vista(0);
+        const QList<QPoint> cuatro = vista(1);
+        QVERIFY(!uno.isEmpty() && !cuatro.isEmpty());
+        QList<QStringList> escritas;
+        QList<QList<bool>> comoAntes; // cells (0, 1) and (1, 1) look as before the move
+        entorno->AlEsperar = [&] {
+            escritas << QStringList{rejilla->Cells(0, 1), rejilla->Cells(1, 1)};
+            comoAntes << QList<bool>{mismo(vista(0), uno), mismo(vista(1), cuatro)};
+        };
+        Clic({0, 1});
+        QVERIFY(escritas.size() >= 2);
+        QCOMPARE(escritas[0], (QStringList{"0", "4"}));
+        QCOMPARE(comoAntes[0], (QList<bool>{true, true}));
+        QCOMPARE(escritas[1], (QStringList{"0", "5"}));
+        QCOMPARE(comoAntes[1], (QList<bool>{false, true}));
+        QVERIFY(!mismo(vista(1), cuatro));
+    }
+
+    // A held Enter or Space plays once. Its repeats, as X sends them (a
+    // release and a press with one time, mostly not flagged as repeats),
+    // and a key pressed while the move ran, never reach the board after the
+    // move; a new press of the key plays again.
+    void teclaSostenida_data() {
+        QTest::addColumn<Qt::Key>("tecla");
+        QTest::newRow("Intro") << Qt::Key_Return;
+        QTest::newRow("Espacio") << Qt::Key_Space;
+    }
+    void teclaSostenida() {
+        QFETCH(Qt::Key, tecla);
+        Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0);
+        form->SGTablero->setFocus(); // current cell (0, 0), the machine's
+        const auto enviar = [&](QEvent::Type tipo, Qt::Key cual, quint64 hora, bool repetida) {
+            QKeyEvent evento(tipo, cual, Qt::NoModifier, QString(), repetida);
+            evento.setTimestamp(hora);
+            QApplication::sendEvent(form->SGTablero, &evento);
+        };
+        entorno->AlMensaje = [&] {
+            if (entorno->Mensajes.size() == 1)
+                enviar(QEvent::KeyPress, Qt::Key_Down, 150, false); // pressed during the move
+        };
+        enviar(QEvent::KeyPress, tecla, 100, false);
+        QCOMPARE(entorno->Mensajes, QStringList{Texto(Textos::CasillaContraria)});
+        for (const quint64 hora : {200, 240, 280}) {
+            enviar(QEvent::KeyRelease, tecla, hora, false);
+            enviar(QEvent::KeyPress, tecla, hora, false);
+            enviar(QEvent::KeyRelease, Qt::Key_Down, hora + 1, false);
+            enviar(QEvent::KeyPress, Qt::Key_Down, hora + 1, false);
+        }
+        enviar(QEvent::KeyPress, tecla, 290, true);
+        QCOMPARE(entorno->Mensajes.size(), 1);
+        QCOMPARE(form->Anterior, InstantaneaInicial());
+        QCOMPARE(form->SGTablero->Row(), 0);
+        enviar(QEvent::KeyRelease, tecla, 300, false);
+        enviar(QEvent::KeyPress, tecla, 500, false);
+        QCOMPARE(entorno->Mensajes, QStringList(2, Texto(Textos::CasillaContraria)));
+    }
+
     // The announcement counts the machine's cells 1 to 6 from the left.
     void numeroDelAnuncio_data() {
         QTest::addColumn<int>("pozo");
@@ -438,7 +524,8 @@ private slots:
     }
 
     // While a move runs the three game menus are disabled, the rest not, and
-    // every click or key given meanwhile is dropped for good.
+    // every click or key given meanwhile is dropped for good; the cursor
+    // over the window shows that it is busy.
     void menusDuranteLaJugada() {
         Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 1, 2);
         bool comprobado = false;
@@ -452,6 +539,8 @@ private slots:
             QVERIFY(form->BJuego->menuAction()->isEnabled());
             QVERIFY(!form->SGTablero->isEnabled());
             QVERIFY(form->EnJugada());
+            QCOMPARE(form->SGTablero->cursor().shape(), Qt::WaitCursor);
+            QCOMPARE(form->MainMenu1->cursor().shape(), Qt::WaitCursor);
             // Given during the move: all of it must come to nothing.
             form->SGTablero->setEnabled(true);
             Clic({3, 1});
@@ -472,6 +561,7 @@ private slots:
         QVERIFY(MenusActivos());
         QVERIFY(form->SGTablero->isEnabled());
         QVERIFY(form->isVisible());
+        QCOMPARE(form->SGTablero->cursor().shape(), Qt::ArrowCursor);
     }
 
     // The level changes nothing on the board and applies to the machine's

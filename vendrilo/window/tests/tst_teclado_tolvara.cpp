@@ -4,15 +4,18 @@
 #include "VentanaPrueba.h"
 #include "UControlesTolvara.h"
 #include "UFormTolvara.h"
+#include "UTeclasTolvara.h"
 #include "Utextostolvara.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 
 #include <memory>
@@ -33,8 +36,11 @@ QString Texto(const char* texto) {
 class TPruebaTecladoTolvara : public QObject, public TVentanaPrueba {
     Q_OBJECT
 
-    // A key as the window system delivers it: to the focus or to a shortcut.
+    // A key as the window system delivers it: to the focus or to a shortcut,
+    // at least a millisecond after the last one, as from a real keyboard (a
+    // press with the very time of the release before it is an X repeat).
     void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+        QTest::qSleep(1);
         QWidget* destino = QApplication::activePopupWidget();
         if (destino)
             QTest::keyClick(destino, tecla, modificadores);
@@ -222,6 +228,98 @@ private slots:
             for (int y = arriba - 1; y < caja.height(); ++y)
                 QVERIFY2(qGray(sin.pixel(x, y)) > 200,
                          qPrintable(QString("ink at %1, %2 touches the underline").arg(x).arg(y)));
+    }
+
+    // Every access key of every drop-down menu is underlined below its
+    // letter's ink, wherever the style puts the caption: drawn as the menu
+    // draws the item, with and without the key, the pixels that differ are
+    // the line, and in its columns the caption's ink ends at least one clear
+    // row above it.
+    void teclaDeAccesoEnLosMenus() {
+        int leyendas = 0;
+        for (QMenu* menu : {form->BJuego, form->BNuevo, form->BRetardo, form->BNivel}) {
+            for (QAction* accion : menu->actions()) {
+                if (accion->isSeparator())
+                    continue;
+                const QString leyenda = accion->text();
+                QStyleOptionMenuItem opcion;
+                opcion.initFrom(menu);
+                opcion.menuItemType = accion->menu() ? QStyleOptionMenuItem::SubMenu
+                                                     : QStyleOptionMenuItem::Normal;
+                opcion.checkType = accion->isCheckable() ? QStyleOptionMenuItem::Exclusive
+                                                         : QStyleOptionMenuItem::NotCheckable;
+                opcion.checked = accion->isChecked();
+                opcion.menuHasCheckableItems = true;
+                opcion.font = menu->font();
+                opcion.reservedShortcutWidth = 60;
+                opcion.rect = QRect(0, 0, 260, menu->fontMetrics().height() + 12);
+                const auto dibujar = [&](const QString& texto) {
+                    QImage imagen(opcion.rect.size(), QImage::Format_RGB32);
+                    imagen.fill(Qt::white);
+                    QPainter pintor(&imagen);
+                    pintor.setFont(menu->font());
+                    opcion.text = texto + '\t' + accion->shortcut().toString();
+                    menu->style()->drawControl(QStyle::CE_MenuItem, &opcion, &pintor, menu);
+                    return imagen;
+                };
+                QString sinTecla = leyenda;
+                sinTecla.remove('&');
+                const QImage con = dibujar(leyenda);
+                const QImage sin = dibujar(sinTecla);
+                QRect linea;
+                for (int y = 0; y < con.height(); ++y)
+                    for (int x = 0; x < con.width(); ++x)
+                        if (con.pixel(x, y) != sin.pixel(x, y))
+                            linea |= QRect(x, y, 1, 1);
+                QVERIFY2(linea.width() >= 3, qPrintable(leyenda + ": no underline"));
+                QVERIFY2(linea.height() <= 3, qPrintable(leyenda + ": not a line"));
+                const QColor fondo = sin.pixelColor(linea.left() - 4, linea.top());
+                for (int x = linea.left() + 1; x < linea.right(); ++x)
+                    QVERIFY2(sin.pixelColor(x, linea.top() - 1) == fondo,
+                             qPrintable(leyenda + ": ink touches the underline"));
+                ++leyendas;
+            }
+        }
+        QCOMPARE(leyendas, 12);
+    }
+
+    // A key's own press from its repeats, as the window system sends them:
+    // "|" holds back the keys held down; R and S stand for Enter and Space,
+    // p, r and a for a press, a release and a press flagged as a repeat,
+    // each at its time. Every event either acts (1) or is dropped (0).
+    void pulsaciones_data() {
+        QTest::addColumn<QString>("eventos");
+        QTest::addColumn<QString>("actuan");
+        QTest::newRow("repeticiones de X: suelta y pulsa a la vez")
+            << "pR100 | rR200 pR200 rR240 pR240 rR300 pR900" << "1000001";
+        QTest::newRow("repeticiones marcadas") << "pR100 | aR150 aR190 rR300 pR400" << "10001";
+        QTest::newRow("soltada antes de retener") << "pR100 rR150 | pR400" << "111";
+        QTest::newRow("se retiene mientras se atiende la suelta de una repeticion")
+            << "pS100 rS200 | pS200 rS260 pS260 rS300 pS500" << "1100001";
+        QTest::newRow("suelta perdida: la pulsacion siguiente es nueva") << "pR100 | pR500" << "11";
+        QTest::newRow("otra tecla pulsada despues no se retiene")
+            << "pR100 | pS150 rS200 pS200" << "1111";
+        QTest::newRow("retenida dos veces") << "pR100 | | rR200 pR200 rR300 pR400" << "10001";
+        QTest::newRow("sin hora: solo cuenta la marca") << "pR0 | rR0 aR0 pR0" << "1001";
+    }
+    void pulsaciones() {
+        QFETCH(QString, eventos);
+        QFETCH(QString, actuan);
+        TPulsaciones pulsaciones;
+        QString resultado;
+        for (const QString& paso : eventos.split(' ')) {
+            if (paso == "|") {
+                pulsaciones.RetenerPulsadas();
+                continue;
+            }
+            const QChar tipo = paso[0];
+            const Qt::Key tecla = paso[1] == 'R' ? Qt::Key_Return : Qt::Key_Space;
+            QKeyEvent evento(tipo == 'r' ? QEvent::KeyRelease : QEvent::KeyPress, tecla,
+                             Qt::NoModifier, QString(), tipo == 'a');
+            evento.setTimestamp(paso.mid(2).toULongLong());
+            resultado += pulsaciones.Descartar(evento) ? '0' : '1';
+        }
+        QCOMPARE(resultado, actuan);
     }
 
     // The current cell carries a wide frame while the grid has the focus;

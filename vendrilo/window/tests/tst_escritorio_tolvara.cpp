@@ -1,0 +1,246 @@
+// The real program on a real desktop: a virtual X server with a window
+// manager, real key presses held and released, the real message boxes. The
+// state is read from the screen: the pixels of the cells and of the turn
+// square, and the titles of the windows.
+#include "Escritorio.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+const QString Principal = QStringLiteral("Juego TOLVARA");
+const QString Caja = QStringLiteral("Tolvara");
+
+// Client area of the board below the menu bar, as designed.
+constexpr int AltoCliente = 185;
+
+const QColor Granate(0x80, 0x00, 0x00);
+const QColor TinteSiembra(0xFF, 0xD8, 0xA0); // the cell the slow display writes
+const QColor Verde(0x00, 0x80, 0x00);
+const QColor Azul(0x00, 0x00, 0x80);
+
+bool Parecido(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           60;
+}
+
+// The window id as wmctrl takes it.
+QString Hex(const QString& id) {
+    return QStringLiteral("0x") + QString::number(id.toULongLong(), 16);
+}
+
+// Runs one of the desktop's tools on it; true when it ran and succeeded.
+bool Herramienta(const TEscritorio& escritorio, const QString& programa,
+                 const QStringList& argumentos) {
+    QProcess proceso;
+    proceso.setProcessEnvironment(escritorio.Entorno());
+    proceso.start(programa, argumentos);
+    return proceso.waitForFinished(10000) && proceso.exitStatus() == QProcess::NormalExit &&
+           proceso.exitCode() == 0;
+}
+
+} // namespace
+
+class TPruebaEscritorioTolvara : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TEscritorio> escritorio_;
+    TVentanaX ventana_;
+
+    TEscritorio& E() { return *escritorio_; }
+
+    // Origin of the board's client area (below the menu bar), on the screen.
+    QPoint Cliente() const { return ventana_.Marco.bottomLeft() + QPoint(0, 1 - AltoCliente); }
+    QPoint CentroCelda(int col, int fila) const {
+        return Cliente() + QPoint(112 + 2 + col * 43 + 20, 48 + 2 + fila * 43 + 20);
+    }
+    QColor Turno(const QImage& pantalla) const {
+        return pantalla.pixelColor(Cliente() + QPoint(52, 84));
+    }
+    // Whether a cell shows a number: its maroon ink, whatever tint is behind.
+    bool Escrita(const QImage& pantalla, int col, int fila) const {
+        const QPoint centro = CentroCelda(col, fila);
+        int tinta = 0;
+        for (int y = -12; y <= 12; ++y)
+            for (int x = -12; x <= 12; ++x)
+                tinta += Parecido(pantalla.pixelColor(centro + QPoint(x, y)), Granate);
+        return tinta > 5;
+    }
+    // Holds `tecla` down for a second and a half, then lets it go; returns
+    // how many top-level windows (boxes) were created meanwhile and just
+    // after, as the X server reports them.
+    int Sostener(const QString& tecla) {
+        QProcess espia;
+        espia.setProcessEnvironment(E().Entorno());
+        espia.start("xev", {"-root", "-event", "substructure"});
+        if (!espia.waitForStarted(5000))
+            return -1;
+        E().Esperar(300);
+        E().TeclaAbajo(tecla);
+        E().Esperar(1500);
+        E().TeclaArriba(tecla);
+        E().Esperar(700);
+        espia.terminate();
+        espia.waitForFinished(5000);
+        return QString::fromLatin1(espia.readAllStandardOutput()).count("CreateNotify event");
+    }
+    // Waits for a box to open; the board then keeps the focus behind it.
+    [[nodiscard]] std::optional<TVentanaX> EsperarCaja() { return E().EsperarVentana(Caja); }
+
+private slots:
+    void init() {
+        escritorio_ = std::make_unique<TEscritorio>();
+        QVERIFY2(E().Listo(), qPrintable(E().Error()));
+        // TOLVARA_PROGRAMA in the environment runs the scenarios on another build.
+        E().Lanzar(qEnvironmentVariable("TOLVARA_PROGRAMA", QStringLiteral(TOLVARA_PROGRAMA)), {},
+                   QDir::tempPath());
+        const auto ventana = E().EsperarVentana(Principal);
+        QVERIFY2(ventana, "the window did not open");
+        ventana_ = *ventana;
+    }
+    void cleanup() {
+        if (QTest::currentTestFailed() && escritorio_)
+            E().Guardar(E().Captura(), QString("tolvara-%1").arg(QTest::currentTestFunction()));
+        escritorio_.reset();
+    }
+
+    // A key held down acts once, whatever box it meets: it closes the box
+    // (Enter at once, Space when let go or at its first repeat), and none of
+    // its repeats reaches the board behind, where they would play the
+    // current cell, the machine's (0, 0), and open an error box.
+    void teclaSostenida_data() {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("tecla");
+        for (const char* tecla : {"Return", "space"}) {
+            for (const char* caja : {"anuncio", "error", "nota del paso atras", "ayuda"})
+                QTest::addRow("%s, %s", caja, tecla) << caja << tecla;
+        }
+    }
+    void teclaSostenida() {
+        QFETCH(QString, caja);
+        QFETCH(QString, tecla);
+        if (caja == "anuncio") {
+            E().Tecla("F3");
+        } else {
+            E().Tecla("F2");
+            E().Esperar(300);
+            if (caja == "error") {
+                E().Tecla(tecla);
+            } else if (caja == "ayuda") {
+                E().Tecla("F1");
+            } else {
+                const QPoint imagen = Cliente() + QPoint(5, 150);
+                QVERIFY(Herramienta(E(), "xdotool",
+                                    {"mousemove", QString::number(imagen.x()),
+                                     QString::number(imagen.y()), "click", "--repeat", "2",
+                                     "--delay", "80", "1"}));
+            }
+        }
+        QVERIFY2(EsperarCaja(), "no box opened");
+        QCOMPARE(Sostener(tecla), 0); // no box opened while the key was held
+        QVERIFY2(E().EsperarSinVentana(Caja, 3000), "a box is open after the key");
+        E().Esperar(500);
+        QCOMPARE(E().Contar(Caja), 0);
+        QVERIFY(Parecido(Turno(E().Captura()), Verde));
+        // A new press acts: on (0, 0) it opens the error box.
+        E().Tecla(tecla);
+        QVERIFY2(EsperarCaja(), "a new press did not act");
+    }
+
+    // With the delay on, each cell shows its count only when its second is
+    // over. The display tints the cell it writes, for its second: on every
+    // look at the screen during a new game's display, the cells that show a
+    // count are the first ones of the sowing order, and the tinted cell is
+    // the next one, still empty.
+    void retardoCeldaACelda() {
+        const QList<QPoint> siembra{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1},
+                                    {5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}};
+        E().Tecla("ctrl+y");
+        E().Esperar(300);
+        E().Tecla("F2");
+        int escritas = 0;
+        int tenidas = 0;
+        for (int vuelta = 0; vuelta < 200 && escritas < 12; ++vuelta) {
+            const QImage pantalla = E().Captura();
+            escritas = 0;
+            while (escritas < 12 && Escrita(pantalla, siembra[escritas].x(), siembra[escritas].y()))
+                ++escritas;
+            for (int resto = escritas; resto < 12; ++resto)
+                QVERIFY2(!Escrita(pantalla, siembra[resto].x(), siembra[resto].y()),
+                         qPrintable(QString("cell %1 of the walk shows before cell %2")
+                                        .arg(resto + 1)
+                                        .arg(escritas + 1)));
+            for (int i = 0; i < 12; ++i) {
+                if (!Parecido(pantalla.pixelColor(CentroCelda(siembra[i].x(), siembra[i].y()) -
+                                                  QPoint(14, 14)),
+                              TinteSiembra))
+                    continue;
+                ++tenidas;
+                QVERIFY2(i == escritas, qPrintable(QString("the tinted cell %1 already shows, "
+                                                           "%2 cells written")
+                                                       .arg(i + 1)
+                                                       .arg(escritas)));
+            }
+            E().Esperar(100);
+        }
+        QCOMPARE(escritas, 12);
+        QVERIFY2(tenidas >= 3, "the display was hardly seen");
+        E().Tecla("ctrl+n");
+    }
+
+    // The window of fixed size cannot be maximised: the window manager
+    // offers neither maximising nor resizing, and a request leaves its size.
+    void sinMaximizar() {
+        const QStringList acciones = E().Propiedad(ventana_.Id, "_NET_WM_ALLOWED_ACTIONS");
+        QVERIFY2(!acciones.isEmpty(), "the window manager offers nothing");
+        QVERIFY(acciones.contains("_NET_WM_ACTION_MINIMIZE"));
+        for (const char* accion : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                   "_NET_WM_ACTION_RESIZE"})
+            QVERIFY2(!acciones.contains(accion), accion);
+        QVERIFY(
+            Herramienta(E(), "wmctrl",
+                        {"-i", "-r", Hex(ventana_.Id), "-b", "add,maximized_vert,maximized_horz"}));
+        E().Esperar(500);
+        const auto despues = E().EsperarVentana(Principal);
+        QVERIFY(despues);
+        QCOMPARE(despues->Marco.size(), ventana_.Marco.size());
+    }
+
+    // A box can never be lost: it belongs to the window. Minimising the box
+    // hides the window with it, minimising the window hides the box, and
+    // bringing the window back brings the box back, still waiting.
+    void cajaQueNoSePierde_data() {
+        QTest::addColumn<bool>("minimizarLaCaja");
+        QTest::newRow("minimizar la caja") << true;
+        QTest::newRow("minimizar la ventana") << false;
+    }
+    void cajaQueNoSePierde() {
+        QFETCH(bool, minimizarLaCaja);
+        E().Tecla("F3");
+        const auto caja = EsperarCaja();
+        QVERIFY2(caja, "no announcement");
+        const QStringList tipo = E().Propiedad(caja->Id, "_NET_WM_STATE");
+        QVERIFY2(tipo.contains("_NET_WM_STATE_MODAL"), qPrintable(tipo.join(' ')));
+        QVERIFY(E().Minimizar(minimizarLaCaja ? caja->Id : ventana_.Id));
+        E().Esperar(700);
+        QVERIFY2(!E().Visible(ventana_.Id) || E().Visible(caja->Id),
+                 "the window is shown, blocked behind a hidden box");
+        QVERIFY(!E().Visible(caja->Id));
+        QVERIFY(Herramienta(E(), "xdotool", {"windowactivate", ventana_.Id}));
+        E().Esperar(700);
+        QVERIFY(E().Visible(ventana_.Id));
+        QVERIFY2(E().Visible(caja->Id), "the box did not come back with the window");
+        E().Tecla("Return");
+        QVERIFY(E().EsperarSinVentana(Caja, 5000));
+        E().Esperar(300);
+        QVERIFY(Parecido(Turno(E().Captura()), Verde));
+    }
+};
+
+QTEST_GUILESS_MAIN(TPruebaEscritorioTolvara)
+#include "tst_escritorio_tolvara.moc"
