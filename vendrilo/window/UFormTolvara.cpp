@@ -469,8 +469,13 @@ bool TFormTolvara::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-        if (objeto->isWidgetType() && pulsaciones_.Descartar(*static_cast<QKeyEvent*>(evento)))
+        if (objeto->isWidgetType() && pulsaciones_.Descartar(*static_cast<QKeyEvent*>(evento))) {
+            // An accepted override keeps a held key's repeat from its shortcut
+            // too; the key press that follows is dropped here as well.
+            if (evento->type() == QEvent::ShortcutOverride)
+                evento->accept();
             return true;
+        }
         break;
     case QEvent::Show:
     case QEvent::Hide:

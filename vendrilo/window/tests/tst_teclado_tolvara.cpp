@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 
@@ -140,6 +141,27 @@ private slots:
         Tecla(Qt::Key_Down); // (0, 1): plays pit 0
         QCOMPARE(form->Anterior, InstantaneaInicial());
         QCOMPARE(entorno->Mensajes.size(), 3); // and the machine's answer
+    }
+
+    // A held F2 starts one game: neither its flagged repeats nor X's
+    // release-and-press pairs reach the shortcut again; a new press does.
+    void atajoSostenido() {
+        const auto enviar = [&](QEvent::Type tipo, ulong hora, bool repetida) {
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                form->windowHandle(), hora, tipo, Qt::Key_F2, Qt::NoModifier, QString(), repetida);
+        };
+        enviar(QEvent::KeyPress, 100, false);
+        QVERIFY(form->Tablero);
+        Tecla(Qt::Key_Down); // (0, 1): plays pit 0, and the machine answers
+        const TInstantanea jugada = Instantanea(*form->Tablero);
+        QVERIFY(jugada != InstantaneaInicial());
+        enviar(QEvent::KeyPress, 150, true);
+        enviar(QEvent::KeyRelease, 200, false);
+        enviar(QEvent::KeyPress, 200, false);
+        QCOMPARE(Instantanea(*form->Tablero), jugada);
+        enviar(QEvent::KeyRelease, 300, false);
+        enviar(QEvent::KeyPress, 500, false);
+        QCOMPARE(Instantanea(*form->Tablero), InstantaneaInicial());
     }
 
     // Every command of the menu from the keyboard: its access keys through
