@@ -1,7 +1,7 @@
 #include "UFormTolvara.h"
 
 #include "UControlesTolvara.h"
-#include "Uarboltolvara.h"
+#include "Upartidatolvara.h"
 #include "Utextostolvara.h"
 
 #include <QAccessible>
@@ -143,6 +143,25 @@ public:
     }
     TJugada(const TJugada&) = delete;
     TJugada& operator=(const TJugada&) = delete;
+
+private:
+    TFormTolvara& form_;
+};
+
+// Shows what a turn reports: the machine's announcement with its pit marked,
+// the display of each move, the end of the game.
+class TFormTolvara::TInformeVentana final : public TInformeTurno {
+public:
+    explicit TInformeVentana(TFormTolvara& form) : form_(form) {}
+
+    void AnunciarJugada(int columna) override {
+        // The pit stays marked until the user's next move, so the player
+        // sees what was played while the box is open and after it.
+        form_.SGTablero->Marcar(TRejilla::TMarca::Jugada, columna, 0);
+        form_.Aviso(QString::fromUtf8(Textos::Anuncio) + QString::number(columna + 1));
+    }
+    void MostrarJugada(TCelda desde) override { form_.MostrarTablero(desde.Col, desde.Fila); }
+    void TerminarPartida(TCelda desde) override { form_.FinDeJuego(desde.Col, desde.Fila); }
 
 private:
     TFormTolvara& form_;
@@ -332,20 +351,8 @@ void TFormTolvara::BIniMaqClick() {
 }
 
 void TFormTolvara::JuegaMaquina() {
-    while (Tablero->DameTurno() == 0 && !Tablero->FinPartida()) {
-        const int columna = TArbol(*Tablero, Nivel).MejorJugada();
-        // The pit stays marked until the user's next move, so the player
-        // sees what was played while the box is open and after it.
-        SGTablero->Marcar(TRejilla::TMarca::Jugada, columna, 0);
-        Aviso(QString::fromUtf8(Textos::Anuncio) + QString::number(columna + 1));
-        Tablero->Mover(columna, 0);
-        if (Tablero->FinPartida()) {
-            FinDeJuego(columna, 0);
-        } else {
-            Tablero->CambiarTurno();
-            MostrarTablero(columna, 0);
-        }
-    }
+    TInformeVentana informe(*this);
+    JugarMaquina(*Tablero, Nivel, informe);
 }
 
 void TFormTolvara::FinDeJuego(int col, int fila) {
@@ -353,7 +360,7 @@ void TFormTolvara::FinDeJuego(int col, int fila) {
     PintarTurno(TEstadoTurno::Terminada);
     MostrarTablero(col, fila);
     PintarTurno(TEstadoTurno::Terminada);
-    Aviso(Tablero->Puntos(1) >= Tablero->Puntos(0) ? Textos::Enhorabuena : Textos::OtraVez);
+    Aviso(GanaUsuario(*Tablero) ? Textos::Enhorabuena : Textos::OtraVez);
 }
 
 void TFormTolvara::SGTableroClick() {
@@ -363,28 +370,26 @@ void TFormTolvara::SGTableroClick() {
     ActivarMenus(false);
     ActivarRejilla(false);
     const TCelda celda{SGTablero->Col(), SGTablero->Row()};
-    if (Tablero->DameTurno() != 1 || celda.Fila != 1)
+    switch (ComprobarJugada(*Tablero, celda)) {
+    case TRechazo::CasillaContraria:
         Aviso(Textos::CasillaContraria);
-    else if (!Tablero->TieneSemillas(celda.Col, celda.Fila))
+        break;
+    case TRechazo::CasillaVacia:
         Aviso(Textos::CasillaVacia);
-    else
-        JugarUsuario(celda);
+        break;
+    case TRechazo::Ninguno:
+        MoverUsuario(celda);
+        break;
+    }
     ActivarMenus(true);
     ActivarRejilla(!Tablero->FinPartida());
 }
 
-void TFormTolvara::JugarUsuario(TCelda celda) {
+void TFormTolvara::MoverUsuario(TCelda celda) {
     SGTablero->Desmarcar(TRejilla::TMarca::Jugada);
     Anterior = Instantanea(*Tablero);
-    Tablero->Mover(celda.Col, celda.Fila);
-    if (Tablero->FinPartida()) {
-        FinDeJuego(celda.Col, celda.Fila);
-        return;
-    }
-    Tablero->CambiarTurno();
-    MostrarTablero(celda.Col, celda.Fila);
-    if (Tablero->DameTurno() == 0)
-        JuegaMaquina();
+    TInformeVentana informe(*this);
+    JugarUsuario(*Tablero, celda, Nivel, informe);
 }
 
 void TFormTolvara::BSiClick() {

@@ -117,11 +117,13 @@ protected:
 
 private:
     class TJugada;
+    class TInformeVentana;
 
     void CrearControles();
     void CrearMenu();
     void NuevaPartida(std::uint8_t primero);
-    void JugarUsuario(TCelda celda);
+    /// Plays the user's accepted move and the machine's replies.
+    void MoverUsuario(TCelda celda);
     void PonerNivel(std::uint8_t nivel);
     void ActivarMenus(bool activos);
     void ActivarRejilla(bool activa);

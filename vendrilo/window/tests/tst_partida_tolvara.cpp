@@ -61,8 +61,8 @@ void TstPartidaTolvara::comprobarJugada_data() {
     QTest::newRow("own empty pit") << hueco << 1 << 1 << 1 << TRechazo::CasillaVacia;
     QTest::newRow("machine's pit") << hueco << 1 << 0 << 0 << TRechazo::CasillaContraria;
     QTest::newRow("machine to move") << hueco << 0 << 0 << 1 << TRechazo::CasillaContraria;
-    QTest::newRow("machine to move, empty pit") << hueco << 0 << 1 << 1
-                                                << TRechazo::CasillaContraria;
+    QTest::newRow("machine to move, empty pit")
+        << hueco << 0 << 1 << 1 << TRechazo::CasillaContraria;
 }
 
 void TstPartidaTolvara::comprobarJugada() {

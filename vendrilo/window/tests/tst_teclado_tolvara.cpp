@@ -1,11 +1,11 @@
 // The sowing game without a mouse: games started and played with keys sent
 // to the window as the window system sends them, the current cell's frame,
 // the menu's access keys, and what a screen reader reads.
-#include "VentanaPrueba.h"
 #include "UControlesTolvara.h"
 #include "UFormTolvara.h"
 #include "UTeclasTolvara.h"
 #include "Utextostolvara.h"
+#include "VentanaPrueba.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -266,8 +266,8 @@ private slots:
                 const QString leyenda = accion->text();
                 QStyleOptionMenuItem opcion;
                 opcion.initFrom(menu);
-                opcion.menuItemType = accion->menu() ? QStyleOptionMenuItem::SubMenu
-                                                     : QStyleOptionMenuItem::Normal;
+                opcion.menuItemType =
+                    accion->menu() ? QStyleOptionMenuItem::SubMenu : QStyleOptionMenuItem::Normal;
                 opcion.checkType = accion->isCheckable() ? QStyleOptionMenuItem::Exclusive
                                                          : QStyleOptionMenuItem::NotCheckable;
                 opcion.checked = accion->isChecked();
@@ -313,16 +313,23 @@ private slots:
         QTest::addColumn<QString>("eventos");
         QTest::addColumn<QString>("actuan");
         QTest::newRow("repeticiones de X: suelta y pulsa a la vez")
-            << "pR100 | rR200 pR200 rR240 pR240 rR300 pR900" << "1000001";
-        QTest::newRow("repeticiones marcadas") << "pR100 | aR150 aR190 rR300 pR400" << "10001";
-        QTest::newRow("soltada antes de retener") << "pR100 rR150 | pR400" << "111";
+            << "pR100 | rR200 pR200 rR240 pR240 rR300 pR900"
+            << "1000001";
+        QTest::newRow("repeticiones marcadas") << "pR100 | aR150 aR190 rR300 pR400"
+                                               << "10001";
+        QTest::newRow("soltada antes de retener") << "pR100 rR150 | pR400"
+                                                  << "111";
         QTest::newRow("se retiene mientras se atiende la suelta de una repeticion")
-            << "pS100 rS200 | pS200 rS260 pS260 rS300 pS500" << "1100001";
-        QTest::newRow("suelta perdida: la pulsacion siguiente es nueva") << "pR100 | pR500" << "11";
-        QTest::newRow("otra tecla pulsada despues no se retiene")
-            << "pR100 | pS150 rS200 pS200" << "1111";
-        QTest::newRow("retenida dos veces") << "pR100 | | rR200 pR200 rR300 pR400" << "10001";
-        QTest::newRow("sin hora: solo cuenta la marca") << "pR0 | rR0 aR0 pR0" << "1001";
+            << "pS100 rS200 | pS200 rS260 pS260 rS300 pS500"
+            << "1100001";
+        QTest::newRow("suelta perdida: la pulsacion siguiente es nueva") << "pR100 | pR500"
+                                                                         << "11";
+        QTest::newRow("otra tecla pulsada despues no se retiene") << "pR100 | pS150 rS200 pS200"
+                                                                  << "1111";
+        QTest::newRow("retenida dos veces") << "pR100 | | rR200 pR200 rR300 pR400"
+                                            << "10001";
+        QTest::newRow("sin hora: solo cuenta la marca") << "pR0 | rR0 aR0 pR0"
+                                                        << "1001";
     }
     void pulsaciones() {
         QFETCH(QString, eventos);
