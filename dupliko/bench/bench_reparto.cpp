@@ -12,6 +12,7 @@
 //   <deal of each round> ; <turn of each round> ; <peak resident kB of the process>
 // Draws are repeatable, so every run deals the same cards.
 
+#include "Entregados.h"
 #include "Formularios.h"
 #include "Ventanas.h"
 
@@ -76,9 +77,8 @@ void prepararCarpeta(const QString& dibujos, const QString& programa) {
     const QDir origen(dibujos);
     QDir(programa).mkdir(QStringLiteral("graficos"));
     const QDir graficos(QDir(programa).filePath(QStringLiteral("graficos")));
-    for (int n = 1; n <= 49; ++n)
-        copiar(origen.filePath(QStringLiteral("cartas/%1.gif").arg(n)),
-               graficos.filePath(QStringLiteral("%1.gif").arg(n)));
+    if (!CopiarCartas(origen, graficos))
+        fallar("no puedo copiar las cartas");
     copiar(origen.filePath(QStringLiteral("nombres.txt")),
            graficos.filePath(QStringLiteral("nombres.txt")));
     copiar(origen.filePath(QStringLiteral("pensar.gif")),

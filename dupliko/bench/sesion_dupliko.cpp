@@ -8,6 +8,7 @@
 // difference of the two lines.
 //
 //   sesion_dupliko [repartos...]     default: 10 200
+#include "Entregados.h"
 #include "Form2.h"
 #include "Formularios.h"
 #include "ServiciosReales.h"
@@ -57,12 +58,7 @@ bool copiarEntregados(const QString& programa) {
                             QDir(programa).filePath(QStringLiteral("pensar.gif"))) &&
                 QFile::copy(origen.filePath(QStringLiteral("nombres.txt")),
                             QDir(programa).filePath(QStringLiteral("nombres.txt")));
-    for (int n = 1; n <= 49; ++n) {
-        const QString nombre = QStringLiteral("%1.gif").arg(n);
-        bien = bien && QFile::copy(origen.filePath(QStringLiteral("cartas/") + nombre),
-                                   QDir(programa).filePath(nombre));
-    }
-    return bien;
+    return bien && CopiarCartas(origen, QDir(programa));
 }
 
 bool pulsar(QWidget* ventana, const QString& boton) {

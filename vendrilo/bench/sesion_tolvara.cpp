@@ -39,7 +39,7 @@ public:
         ResponderAlAbrirse();
         return TEntornoReal::Confirmar(padre, texto);
     }
-    void Esperar(QWidget*) override {}
+    void Esperar() override {}
 
 private:
     void ResponderAlAbrirse() {

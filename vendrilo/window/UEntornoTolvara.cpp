@@ -90,7 +90,7 @@ TEntorno::TRespuesta TEntornoReal::Confirmar(QWidget* padre, const QString& text
     return caja.clickedButton() == no ? TRespuesta::No : TRespuesta::Si;
 }
 
-void TEntornoReal::Esperar(QWidget*) {
+void TEntornoReal::Esperar() {
     QEventLoop bucle;
     QTimer::singleShot(1000, &bucle, &QEventLoop::quit);
     bucle.exec();

@@ -21,8 +21,8 @@ public:
     /// A modal Yes/No question; `Cerrada` when the box was closed from its
     /// title bar.
     virtual TRespuesta Confirmar(QWidget* padre, const QString& texto) = 0;
-    /// Waits one second while `ventana` keeps painting what it shows.
-    virtual void Esperar(QWidget* ventana) = 0;
+    /// Waits one second while the windows keep painting what they show.
+    virtual void Esperar() = 0;
 };
 
 // The real boxes and the real wait.
@@ -47,7 +47,7 @@ class TEntornoReal : public TEntorno {
 public:
     void Mensaje(QWidget* padre, const QString& texto) override;
     TRespuesta Confirmar(QWidget* padre, const QString& texto) override;
-    void Esperar(QWidget* ventana) override;
+    void Esperar() override;
 
 private:
     void UnIconoAceptar(QAbstractButton* aceptar);

@@ -315,7 +315,7 @@ void TFormTolvara::MostrarTablero(int col, int fila) {
         if (retardo) {
             // The eye follows the seeds: the cell just written is marked for its second.
             SGTablero->Marcar(TRejilla::TMarca::Siembra, celda.Col, celda.Fila);
-            entorno_->Esperar(this);
+            entorno_->Esperar();
             SGTablero->Soltar();
             repaint();
         }

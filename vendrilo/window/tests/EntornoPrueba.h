@@ -28,7 +28,7 @@ public:
         Preguntas << texto;
         return Respuestas.isEmpty() ? TRespuesta::No : Respuestas.takeFirst();
     }
-    void Esperar(QWidget*) override {
+    void Esperar() override {
         ++Esperas;
         if (AlEsperar)
             AlEsperar();

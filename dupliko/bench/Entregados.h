@@ -1,0 +1,20 @@
+#pragma once
+
+// The pictures the build delivers, copied into a temporary program folder
+// for the benchmarks. `dibujos` is the source folder of the pictures.
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+/// Copies the cards 1.gif to 49.gif from `dibujos`/cartas into `destino`;
+/// false at the first copy that fails.
+inline bool CopiarCartas(const QDir& dibujos, const QDir& destino) {
+    for (int n = 1; n <= 49; ++n) {
+        const QString nombre = QStringLiteral("%1.gif").arg(n);
+        if (!QFile::copy(dibujos.filePath(QStringLiteral("cartas/") + nombre),
+                         destino.filePath(nombre)))
+            return false;
+    }
+    return true;
+}
