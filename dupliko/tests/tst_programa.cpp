@@ -20,12 +20,14 @@ void TstPrograma::primeraEjecucionPreparaGraficos() {
     QTemporaryDir carpeta;
     const QDir programa(carpeta.path());
     const QDir dibujos(QStringLiteral(DUPLIKO_DIBUJOS));
-    QVERIFY(QFile::copy(QStringLiteral(DUPLIKO_PROGRAMA), programa.filePath(QStringLiteral("Dupliko"))));
+    QVERIFY(QFile::copy(QStringLiteral(DUPLIKO_PROGRAMA),
+                        programa.filePath(QStringLiteral("Dupliko"))));
     QVERIFY(QFile::copy(dibujos.filePath(QStringLiteral("pensar.gif")),
                         programa.filePath(QStringLiteral("pensar.gif"))));
     for (int n = 1; n <= 49; ++n) {
         const QString nombre = QString::number(n) + QStringLiteral(".gif");
-        QVERIFY(QFile::copy(dibujos.filePath(QStringLiteral("cartas/") + nombre), programa.filePath(nombre)));
+        QVERIFY(QFile::copy(dibujos.filePath(QStringLiteral("cartas/") + nombre),
+                            programa.filePath(nombre)));
     }
 
     {
@@ -45,8 +47,10 @@ void TstPrograma::primeraEjecucionPreparaGraficos() {
     QVERIFY(graficos.exists());
     const QStringList movidos = graficos.entryList({QStringLiteral("*.gif")}, QDir::Files);
     QCOMPARE(movidos.size(), 49);
-    QVERIFY(movidos.contains(QStringLiteral("1.gif")) && movidos.contains(QStringLiteral("49.gif")));
-    QCOMPARE(programa.entryList({QStringLiteral("*.gif")}, QDir::Files), QStringList{QStringLiteral("pensar.gif")});
+    QVERIFY(movidos.contains(QStringLiteral("1.gif")) &&
+            movidos.contains(QStringLiteral("49.gif")));
+    QCOMPARE(programa.entryList({QStringLiteral("*.gif")}, QDir::Files),
+             QStringList{QStringLiteral("pensar.gif")});
 }
 
 QTEST_GUILESS_MAIN(TstPrograma)

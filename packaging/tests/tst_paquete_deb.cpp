@@ -86,9 +86,10 @@ void jugarDupliko(TEscritorio& escritorio, const QProcess& proceso) {
     escritorio.Esperar(1000);
     // The picture pane lies at 40, 32 (600, 480 twips) and is 305 x 137
     // pixels: with "pensar.gif" found it holds a drawing, not one flat colour.
-    const int dibujo =
-        colores(escritorio.Captura(), QRect(splash->Marco.topLeft() + QPoint(40, 32), QSize(305, 137)));
-    QVERIFY2(dibujo > 8, qPrintable(QStringLiteral("the splash picture is missing (%1 colours)").arg(dibujo)));
+    const int dibujo = colores(escritorio.Captura(),
+                               QRect(splash->Marco.topLeft() + QPoint(40, 32), QSize(305, 137)));
+    QVERIFY2(dibujo > 8,
+             qPrintable(QStringLiteral("the splash picture is missing (%1 colours)").arg(dibujo)));
 
     pulsar(*splash, {192, 347}); // CONTINUAR
     const auto datos = escritorio.EsperarVentana(QStringLiteral("Tus datos son"), 20000);
@@ -96,7 +97,8 @@ void jugarDupliko(TEscritorio& escritorio, const QProcess& proceso) {
     pulsar(*datos, {220, 76}); // 1 jugador: the name box takes the focus
     escritorio.Escribir(QStringLiteral("Ana"));
     pulsar(*datos, {220, 232}); // ACEPTAR
-    const auto parejas = escritorio.EsperarVentana(QStringLiteral("Selecciona el número de parejas"), 20000);
+    const auto parejas =
+        escritorio.EsperarVentana(QStringLiteral("Selecciona el número de parejas"), 20000);
     QVERIFY2(parejas, "the pair-count window did not appear");
     pulsar(*parejas, {144, 208}); // 12 PAREJAS
 
@@ -151,8 +153,7 @@ private:
 };
 
 void TstPaqueteDeb::initTestCase() {
-    for (const char* herramienta :
-         {"dpkg-deb", "dpkg-shlibdeps", "lintian", "readelf"})
+    for (const char* herramienta : {"dpkg-deb", "dpkg-shlibdeps", "lintian", "readelf"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty(),
                  herramienta);
     const Resultado r = ejecutar(
