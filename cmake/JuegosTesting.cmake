@@ -1,17 +1,24 @@
-# juegos_add_qtest(<name> SOURCES <files...> LIBRARIES <targets...>)
+# juegos_add_qtest(<name> SOURCES <files...> LIBRARIES <targets...> LABELS <labels...>)
 #
 # Builds one Qt Test program and registers it with CTest. Every test runs on
-# the offscreen platform, so the suite needs no display.
+# the offscreen platform, so the suite needs no display. The labels sort the
+# suite for `ctest -L`:
+#   logica      the widget-free libraries, a few seconds in all
+#   ventana     the windows on the offscreen platform
+#   escritorio  the real programs on a private Xvfb with openbox
+#   paquete     the installed tree and the Debian packages
+#   valgrind    the reruns under valgrind (juegos_add_valgrind_test)
 function(juegos_add_qtest name)
     if(NOT JUEGOS_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        LABELS "${ARG_LABELS}"
         TIMEOUT 600)
 endfunction()
 
@@ -19,7 +26,7 @@ endfunction()
 #
 # Runs an existing test program once more under valgrind's memcheck: any
 # memory error or leak fails the test. Skipped in sanitizer builds, which
-# check the same things their own way.
+# check the same things their own way. Labelled valgrind.
 function(juegos_add_valgrind_test target)
     if(NOT JUEGOS_BUILD_TESTS OR JUEGOS_SANITIZE)
         return()
@@ -29,5 +36,5 @@ function(juegos_add_valgrind_test target)
              COMMAND ${JUEGOS_VALGRIND} --error-exitcode=1 --leak-check=full
                      --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect
                      $<TARGET_FILE:${target}>)
-    set_tests_properties(${target}_valgrind PROPERTIES TIMEOUT 900)
+    set_tests_properties(${target}_valgrind PROPERTIES TIMEOUT 900 LABELS valgrind)
 endfunction()

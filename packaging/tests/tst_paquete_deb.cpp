@@ -1,10 +1,11 @@
 // The Debian packages, built with CPack from this build tree into a
 // temporary folder: lintian's verdict, their control fields, which files
 // each one holds, the hardening of the programs, the command line without a
-// display, both games started from the unpacked packages under a virtual X
-// server from a folder that has nothing to do with the games, and, as root,
+// display, both games started from the unpacked packages on a private
+// desktop from a folder that has nothing to do with the games, and, as root,
 // each package installed and purged with apt-get.
 
+#include "Escritorio.h"
 #include "Paquete.h"
 
 #include <QDirIterator>
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +62,53 @@ Salidas sinPantalla(const QString& programa, const QStringList& argumentos) {
     return s;
 }
 
+// Distinct colours in a part of a picture.
+int colores(const QImage& imagen, QRect parte) {
+    QSet<QRgb> vistos;
+    const QImage trozo = imagen.copy(parte);
+    for (int y = 0; y < trozo.height(); ++y)
+        for (int x = 0; x < trozo.width(); ++x)
+            vistos.insert(trozo.pixel(x, y));
+    return int(vistos.size());
+}
+
+// From the splash window to a dealt board: the splash shows its picture;
+// "CONTINUAR" opens the players window; one player named Ana, "ACEPTAR",
+// "12 PAREJAS": the board deals (the players window closes) and no message
+// box complains about missing pictures.
+void jugarDupliko(TEscritorio& escritorio, const QProcess& proceso) {
+    const auto pulsar = [&](const TVentanaX& ventana, QPoint punto) {
+        escritorio.Clic(ventana, punto);
+        escritorio.Esperar(500);
+    };
+    const auto splash = escritorio.EsperarVentana(QStringLiteral("Dupliko 1.0 - @QUOR"), 20000);
+    QVERIFY2(splash, "the splash window did not appear");
+    escritorio.Esperar(1000);
+    // The picture pane lies at 40, 32 (600, 480 twips) and is 305 x 137
+    // pixels: with "pensar.gif" found it holds a drawing, not one flat colour.
+    const int dibujo = colores(escritorio.Captura(),
+                               QRect(splash->Marco.topLeft() + QPoint(40, 32), QSize(305, 137)));
+    QVERIFY2(dibujo > 8,
+             qPrintable(QStringLiteral("the splash picture is missing (%1 colours)").arg(dibujo)));
+
+    pulsar(*splash, {192, 347}); // CONTINUAR
+    const auto datos = escritorio.EsperarVentana(QStringLiteral("Tus datos son"), 20000);
+    QVERIFY2(datos, "the players window did not appear");
+    pulsar(*datos, {220, 76}); // 1 jugador: the name box takes the focus
+    escritorio.Escribir(QStringLiteral("Ana"));
+    pulsar(*datos, {220, 232}); // ACEPTAR
+    const auto parejas =
+        escritorio.EsperarVentana(QStringLiteral("Selecciona el número de parejas"), 20000);
+    QVERIFY2(parejas, "the pair-count window did not appear");
+    pulsar(*parejas, {144, 208}); // 12 PAREJAS
+
+    QVERIFY2(!escritorio.EsperarVentana(QStringLiteral("BRINDOL"), 3000),
+             "a message box came up instead of the board (pictures not found)");
+    QVERIFY2(!escritorio.EsperarVentana(QStringLiteral("Tus datos son"), 1000),
+             "the board did not deal: the players window is still open");
+    QVERIFY2(proceso.state() == QProcess::Running, "the program ended instead of dealing");
+}
+
 Resultado aptGet(const QStringList& argumentos) {
     return ejecutar(QStringLiteral("env"),
                     QStringList{QStringLiteral("DEBIAN_FRONTEND=noninteractive"),
@@ -104,8 +153,7 @@ private:
 };
 
 void TstPaqueteDeb::initTestCase() {
-    for (const char* herramienta :
-         {"dpkg-deb", "dpkg-shlibdeps", "lintian", "readelf", "xvfb-run", "xdotool", "import"})
+    for (const char* herramienta : {"dpkg-deb", "dpkg-shlibdeps", "lintian", "readelf"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty(),
                  herramienta);
     const Resultado r = ejecutar(
@@ -350,25 +398,22 @@ void TstPaqueteDeb::arrancaDesdeOtraCarpeta() {
     QFETCH(QString, juego);
     const QStringList antes = arbol(raiz_.path());
     QTemporaryDir otra;
+    const QString programa = usr(QStringLiteral("games/") + juego);
+    QVERIFY2(QFileInfo(programa).isExecutable(), qPrintable(programa));
 
-    QProcess xvfb;
-    xvfb.setWorkingDirectory(otra.path());
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.remove(QStringLiteral("QT_QPA_PLATFORM")); // the games draw on the X server
-    xvfb.setProcessEnvironment(entorno);
-    xvfb.setProcessChannelMode(QProcess::MergedChannels);
-    xvfb.start(QStringLiteral("xvfb-run"),
-               {QStringLiteral("-a"), QStringLiteral("-s"),
-                QStringLiteral("-screen 0 1280x1024x24"), QStringLiteral("sh"),
-                QStringLiteral(JUEGOS_PROBAR_INSTALADO), usr(QString()), juego});
-    QVERIFY(xvfb.waitForStarted(10000));
-    if (!xvfb.waitForFinished(120000)) {
-        xvfb.kill();
-        xvfb.waitForFinished(5000);
-        QFAIL("the game did not get through in time");
+    {
+        // The game ends with the desktop.
+        TEscritorio escritorio;
+        QVERIFY2(escritorio.Listo(), qPrintable(escritorio.Error()));
+        QProcess* proceso = escritorio.Lanzar(programa, {}, otra.path());
+        if (juego == QStringLiteral("vendrilo"))
+            QVERIFY2(escritorio.EsperarVentana(QStringLiteral("Juego TOLVARA"), 20000),
+                     "the window did not appear");
+        else
+            jugarDupliko(escritorio, *proceso);
+        if (QTest::currentTestFailed())
+            return;
     }
-    const QString salida = QString::fromLocal8Bit(xvfb.readAll());
-    QVERIFY2(xvfb.exitStatus() == QProcess::NormalExit && xvfb.exitCode() == 0, qPrintable(salida));
 
     // An installed copy writes nothing into its own tree, nor into the
     // folder it was started from.

@@ -227,6 +227,10 @@ void TEscritorio::Clic(QPoint raiz, int boton) const {
               QString::number(raiz.y()), QStringLiteral("click"), QString::number(boton)});
 }
 
+void TEscritorio::Clic(const TVentanaX& ventana, QPoint punto, int boton) const {
+    Clic(ventana.Marco.topLeft() + punto, boton);
+}
+
 void TEscritorio::TeclaAbajo(const QString& tecla) const {
     Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("keydown"), tecla});
 }

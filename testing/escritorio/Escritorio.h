@@ -66,6 +66,8 @@ public:
 
     // Real input. Key names are xdotool's: "Return", "space", "Left", "alt+j".
     void Clic(QPoint raiz, int boton = 1) const;
+    /// Clicks at `punto` of the window's client area.
+    void Clic(const TVentanaX& ventana, QPoint punto, int boton = 1) const;
     void TeclaAbajo(const QString& tecla) const;
     void TeclaArriba(const QString& tecla) const;
     void Tecla(const QString& tecla) const;
