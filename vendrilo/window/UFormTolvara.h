@@ -25,9 +25,10 @@ class TRejilla;
 //
 // Every move runs inside one handler, synchronously: the user's click, the
 // machine's replies with their announcements, the slow display and the end of
-// the game. While such a handler runs, a TGuardaJugada drops every click and
-// key meant for the window or for its menus, and a close request is refused;
-// a key held down acts once.
+// the game. While such a handler runs, the window's TGuardaJugada drops every
+// click and key meant for it or for its menus and shows a busy cursor, and a
+// close request is refused; message boxes opened by the move still take
+// their own input, and a key held down acts once.
 //
 // Controls, menu items and the three members of game state are public, as
 // in the design, so that tests can look at them.
