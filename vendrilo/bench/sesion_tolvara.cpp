@@ -6,7 +6,7 @@
 //
 //   sesion_tolvara [partidas...]     default: 10 200
 #include "UAplicacionTolvara.h"
-#include "UControlesTolvara.h"
+#include "URejillaTolvara.h"
 #include "UEntornoTolvara.h"
 #include "UFormTolvara.h"
 

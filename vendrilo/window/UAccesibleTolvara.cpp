@@ -1,6 +1,6 @@
 #include "UAccesibleTolvara.h"
 
-#include "UControlesTolvara.h"
+#include "URejillaTolvara.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "UFormTolvara.h"
 
-#include "UControlesTolvara.h"
+#include "UEstiloMenuTolvara.h"
+#include "UImagenTolvara.h"
+#include "URectanguloTolvara.h"
+#include "URejillaTolvara.h"
 #include "Upartidatolvara.h"
 #include "Utextostolvara.h"
 
@@ -9,9 +12,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -96,57 +97,7 @@ QAction* NuevaOpcion(QMenu* menu, QActionGroup* grupo, const char* leyenda,
     return opcion;
 }
 
-bool EsEntradaDeUsuario(QEvent::Type tipo) {
-    switch (tipo) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
-
-// Marks a handler that plays or shows a move: while one runs, the window
-// filters out the input meant for it and shows a busy cursor. Input still
-// waiting when the handler ends is drained and dropped, so nothing given
-// during the move acts later; keys still held then act no more.
-class TFormTolvara::TJugada {
-public:
-    explicit TJugada(TFormTolvara& form) : form_(form) {
-        if (form_.jugadas_++ == 0) {
-            form_.pulsaciones_.RetenerPulsadas();
-            form_.setCursor(Qt::WaitCursor);
-        }
-    }
-    ~TJugada() {
-        if (form_.jugadas_ == 1) {
-            QCoreApplication::processEvents();
-            form_.pulsaciones_.RetenerPulsadas();
-            form_.unsetCursor();
-        }
-        --form_.jugadas_;
-    }
-    TJugada(const TJugada&) = delete;
-    TJugada& operator=(const TJugada&) = delete;
-
-private:
-    TFormTolvara& form_;
-};
 
 // Shows what a turn reports: the machine's announcement with its pit marked,
 // the display of each move, the end of the game.
@@ -169,7 +120,7 @@ private:
 
 TFormTolvara::TFormTolvara(TEntorno* entorno, QWidget* padre)
     : QMainWindow(padre), propio_(entorno ? nullptr : std::make_unique<TEntornoReal>()),
-      entorno_(entorno ? entorno : propio_.get()) {
+      entorno_(entorno ? entorno : propio_.get()), guarda_(*this) {
     IniciarRecursos();
     setObjectName(QStringLiteral("FormTolvara"));
     setWindowTitle(QString::fromUtf8(Textos::Leyenda));
@@ -332,22 +283,28 @@ void TFormTolvara::PonerPuntos(QLabel* etiqueta, std::uint8_t lado) {
     etiqueta->setAccessibleName(QString::fromStdString(Textos::NombrePuntos(lado, puntos)));
 }
 
-void TFormTolvara::NuevaPartida(std::uint8_t primero) {
-    TJugada jugada(*this);
-    SGTablero->Desmarcar(TRejilla::TMarca::Jugada);
-    Tablero = std::make_unique<TTablero>(primero);
-    MostrarTablero(0, 1);
-    if (primero == 0)
+void TFormTolvara::EmpezarPartida(const TInstantanea& posicion, std::uint8_t turno) {
+    TJugada jugada(guarda_);
+    PonerPosicion(posicion, turno);
+    if (turno == 0)
         JuegaMaquina();
     ActivarRejilla(true);
 }
 
+void TFormTolvara::PonerPosicion(const TInstantanea& posicion, std::uint8_t turno) {
+    SGTablero->Desmarcar(TRejilla::TMarca::Jugada);
+    if (!Tablero)
+        Tablero = std::make_unique<TTablero>(turno);
+    RestaurarInstantanea(*Tablero, posicion, turno);
+    MostrarTablero(0, 1);
+}
+
 void TFormTolvara::BIniUsuClick() {
-    NuevaPartida(1);
+    EmpezarPartida(InstantaneaInicial(), 1);
 }
 
 void TFormTolvara::BIniMaqClick() {
-    NuevaPartida(0);
+    EmpezarPartida(InstantaneaInicial(), 0);
 }
 
 void TFormTolvara::JuegaMaquina() {
@@ -366,7 +323,7 @@ void TFormTolvara::FinDeJuego(int col, int fila) {
 void TFormTolvara::SGTableroClick() {
     if (!Tablero || EnJugada())
         return;
-    TJugada jugada(*this);
+    TJugada jugada(guarda_);
     ActivarMenus(false);
     ActivarRejilla(false);
     const TCelda celda{SGTablero->Col(), SGTablero->Row()};
@@ -430,16 +387,13 @@ void TFormTolvara::Image1DblClick() {
 }
 
 void TFormTolvara::BTrucoClick() {
-    TJugada jugada(*this);
+    TJugada jugada(guarda_);
     ActivarMenus(false);
     ActivarRejilla(false);
-    if (Tablero) {
-        SGTablero->Desmarcar(TRejilla::TMarca::Jugada);
-        RestaurarInstantanea(*Tablero, Anterior);
-        MostrarTablero(0, 1);
-    } else {
+    if (Tablero)
+        PonerPosicion(Anterior, 1);
+    else
         Aviso(Textos::SinJugadaAnterior);
-    }
     ActivarMenus(true);
     ActivarRejilla(Tablero != nullptr);
 }
@@ -470,37 +424,7 @@ void TFormTolvara::closeEvent(QCloseEvent* evento) {
 }
 
 bool TFormTolvara::eventFilter(QObject* objeto, QEvent* evento) {
-    switch (evento->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-        if (objeto->isWidgetType() && pulsaciones_.Descartar(*static_cast<QKeyEvent*>(evento))) {
-            // An accepted override keeps a held key's repeat from its shortcut
-            // too; the key press that follows is dropped here as well.
-            if (evento->type() == QEvent::ShortcutOverride)
-                evento->accept();
-            return true;
-        }
-        break;
-    case QEvent::Show:
-    case QEvent::Hide:
-        // A box opens or closes: the key that did it must not act again.
-        if (qobject_cast<QDialog*>(objeto))
-            pulsaciones_.RetenerPulsadas();
-        break;
-    default:
-        break;
-    }
-    if (EnJugada() && EsEntradaDeUsuario(evento->type())) {
-        if (qobject_cast<QAction*>(objeto))
-            return true;
-        if (auto* control = qobject_cast<QWidget*>(objeto)) {
-            QWidget* ventana = control->window();
-            if (ventana == this || qobject_cast<QMenu*>(ventana))
-                return true;
-        }
-    }
-    return QMainWindow::eventFilter(objeto, evento);
+    return guarda_.Descartar(objeto, evento) || QMainWindow::eventFilter(objeto, evento);
 }
 
 void TFormTolvara::ActivarMenus(bool activos) {

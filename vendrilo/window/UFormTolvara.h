@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UEntornoTolvara.h"
-#include "UTeclasTolvara.h"
+#include "UGuardaTolvara.h"
 #include "Urecorridotolvara.h"
 #include "Utablerotolvara.h"
 #include "Utextostolvara.h"
@@ -25,14 +25,10 @@ class TRejilla;
 //
 // Every move runs inside one handler, synchronously: the user's click, the
 // machine's replies with their announcements, the slow display and the end of
-// the game. While such a handler runs, the window swallows every click and
-// key meant for it or for its menus (they are dropped, not kept for later),
-// and a close request is refused; message boxes opened by the move still
-// take their own input. The cursor over the window shows that it is busy.
-//
-// One physical press acts once: a key held down when a move starts or ends,
-// or when a box opens or closes, acts no more until it is pressed again, so
-// its repeats neither play the board nor answer a box.
+// the game. While such a handler runs, the window's TGuardaJugada drops every
+// click and key meant for it or for its menus and shows a busy cursor, and a
+// close request is refused; message boxes opened by the move still take
+// their own input, and a key held down acts once.
 //
 // Controls, menu items and the three members of game state are public, as
 // in the design, so that tests can look at them.
@@ -84,6 +80,10 @@ public:
 
     /// Start values of the game state.
     void FormCreate();
+    /// Starts a game at `posicion` with `turno` to move (1 the user, 0 the
+    /// machine), as a new game starts at the opening: the board shown, the
+    /// machine's moves played while it is to move, the grid ready.
+    void EmpezarPartida(const TInstantanea& posicion, std::uint8_t turno);
     /// Writes the twelve cells in sowing order from (col, fila), one second
     /// apart when the delay is on, then the turn square and both scores.
     void MostrarTablero(int col, int fila);
@@ -109,19 +109,19 @@ public:
     void FormClose(QCloseEvent* accion);
 
     /// True while a handler that plays or shows a move runs.
-    bool EnJugada() const { return jugadas_ > 0; }
+    bool EnJugada() const { return guarda_.EnJugada(); }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    class TJugada;
     class TInformeVentana;
 
     void CrearControles();
     void CrearMenu();
-    void NuevaPartida(std::uint8_t primero);
+    /// The board at `posicion` with `turno` to move, shown from the start.
+    void PonerPosicion(const TInstantanea& posicion, std::uint8_t turno);
     /// Plays the user's accepted move and the machine's replies.
     void MoverUsuario(TCelda celda);
     void PonerNivel(std::uint8_t nivel);
@@ -134,6 +134,5 @@ private:
 
     std::unique_ptr<TEntorno> propio_;
     TEntorno* entorno_;
-    int jugadas_ = 0;
-    TPulsaciones pulsaciones_;
+    TGuardaJugada guarda_;
 };

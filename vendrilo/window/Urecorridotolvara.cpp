@@ -35,6 +35,6 @@ TInstantanea Instantanea(const TTablero& tablero) {
     return foto;
 }
 
-void RestaurarInstantanea(TTablero& tablero, const TInstantanea& instantanea) {
-    tablero.Restaurar(instantanea.data(), instantanea[12], instantanea[13], 1);
+void RestaurarInstantanea(TTablero& tablero, const TInstantanea& instantanea, std::uint8_t turno) {
+    tablero.Restaurar(instantanea.data(), instantanea[12], instantanea[13], turno);
 }

@@ -15,8 +15,8 @@
 // any cell visit every cell exactly once and come back to the start.
 //
 // A snapshot holds the twelve pits in pit-number order, then the machine's
-// and the user's captured seeds. Restoring one always gives the move to the
-// user, since it is only ever taken just before the user's move.
+// and the user's captured seeds, but not the side to move: it is taken just
+// before the user's move, and whoever puts it back says who moves.
 
 /// A cell of the board grid: column 0 to 5, row 0 (machine) or 1 (user).
 struct TCelda {
@@ -41,5 +41,5 @@ TInstantanea InstantaneaInicial();
 /// Takes the snapshot of `tablero`.
 TInstantanea Instantanea(const TTablero& tablero);
 
-/// Puts the snapshot back on `tablero`, with the user to move.
-void RestaurarInstantanea(TTablero& tablero, const TInstantanea& instantanea);
+/// Puts the snapshot back on `tablero`, with `turno` to move (1 the user).
+void RestaurarInstantanea(TTablero& tablero, const TInstantanea& instantanea, std::uint8_t turno);

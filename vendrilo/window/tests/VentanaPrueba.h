@@ -1,11 +1,62 @@
 #pragma once
 
+#include "ComunPrueba.h"
 #include "EntornoPrueba.h"
+#include "GeometriaPrueba.h"
 #include "UFormTolvara.h"
+#include "UImagenTolvara.h"
+#include "URectanguloTolvara.h"
+#include "URejillaTolvara.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
+
+/// The twelve pits in pit order.
+using TPozos = std::array<std::uint8_t, 12>;
+
+/// Starts a game in `form` at the given position, the way a new game starts.
+inline void EmpezarEn(TFormTolvara& form, const TPozos& pozos, std::uint8_t puntosMaq,
+                      std::uint8_t puntosUsu, std::uint8_t turno = 1) {
+    TInstantanea posicion{};
+    std::copy(pozos.begin(), pozos.end(), posicion.begin());
+    posicion[12] = puntosMaq;
+    posicion[13] = puntosUsu;
+    form.EmpezarPartida(posicion, turno);
+}
+
+/// Presses and releases the mouse's left button on the middle of the cell.
+inline void ClicEnCelda(TRejilla* rejilla, TCelda celda) {
+    QTest::mouseClick(rejilla, Qt::LeftButton, {},
+                      rejilla->RectCelda(celda.Col, celda.Fila).center());
+}
+
+/// The control that the window's geometry names.
+inline QWidget* Control(const TFormTolvara& form, const QString& nombre) {
+    const std::pair<const char*, QWidget*> controles[] = {
+        {"Image1", form.Image1},         {"Label1", form.Label1},
+        {"LPuntosMaq", form.LPuntosMaq}, {"Label2", form.Label2},
+        {"LPuntosUsu", form.LPuntosUsu}, {"LTurno", form.LTurno},
+        {"Shape1", form.Shape1},         {"Shape2", form.Shape2},
+        {"Shape3", form.Shape3},         {"SGTablero", form.SGTablero}};
+    for (const auto& [nombreControl, control] : controles)
+        if (nombre == QLatin1String(nombreControl))
+            return control;
+    return nullptr;
+}
+
+/// The rows of a data table with each control's name and box.
+inline void FilasDeDisposicion() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("caja");
+    for (const Geometria::TControl& control : Geometria::Controles)
+        QTest::newRow(control.Nombre) << QString(control.Nombre) << control.Caja;
+}
 
 // The window every window test starts from: the test seams in place, the
 // window shown and active, so that keys reach it.
@@ -25,5 +76,24 @@ struct TVentanaPrueba {
     void CerrarVentana() {
         form.reset();
         entorno.reset();
+    }
+
+    /// A game in progress at the given position, as a new game leaves it.
+    void Partida(const TPozos& pozos, std::uint8_t puntosMaq, std::uint8_t puntosUsu) {
+        EmpezarEn(*form, pozos, puntosMaq, puntosUsu);
+    }
+
+    void Clic(TCelda celda) { ClicEnCelda(form->SGTablero, celda); }
+
+    /// A key as the window system delivers it: to an open menu, else to the
+    /// window's focus or shortcut; at least a millisecond after the last one,
+    /// as from a real keyboard (a press with the very time of the release
+    /// before it is how X reports a repeat).
+    void Teclear(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+        QTest::qSleep(1);
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, tecla, modificadores);
+        else
+            QTest::keyClick(form->windowHandle(), tecla, modificadores);
     }
 };

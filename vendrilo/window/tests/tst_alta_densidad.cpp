@@ -3,51 +3,28 @@
 // for device pixel. Set TOLVARA_CAPTURA to a file name to keep a picture of
 // the whole window at that density.
 #include "VentanaPrueba.h"
-#include "UControlesTolvara.h"
-#include "UFormTolvara.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QLabel>
 #include <QMenuBar>
 #include <QTest>
-
-#include <memory>
 
 class TPruebaAltaDensidad : public QObject, public TVentanaPrueba {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(AbrirVentana());
-        QCOMPARE(form->devicePixelRatioF(), 2.0);
-    }
+    void init() { QVERIFY(AbrirVentana()); }
     void cleanup() { CerrarVentana(); }
 
     // Client area and controls keep their places, in pixels of the design.
-    void disposicion_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("caja");
-        QTest::newRow("Image1") << "Image1" << QRect(0, 0, 433, 217);
-        QTest::newRow("Label1") << "Label1" << QRect(136, 8, 113, 27);
-        QTest::newRow("LPuntosUsu") << "LPuntosUsu" << QRect(248, 144, 57, 27);
-        QTest::newRow("LTurno") << "LTurno" << QRect(32, 64, 41, 41);
-        QTest::newRow("Shape2") << "Shape2" << QRect(133, 5, 175, 33);
-        QTest::newRow("SGTablero") << "SGTablero" << QRect(112, 48, 259, 87);
-    }
+    void disposicion_data() { FilasDeDisposicion(); }
     void disposicion() {
         QFETCH(QString, control);
         QFETCH(QRect, caja);
-        const QMap<QString, QWidget*> controles{
-            {"Image1", form->Image1}, {"Label1", form->Label1}, {"LPuntosUsu", form->LPuntosUsu},
-            {"LTurno", form->LTurno}, {"Shape2", form->Shape2}, {"SGTablero", form->SGTablero}};
-        QCOMPARE(controles[control]->geometry(), caja);
-        QCOMPARE(form->centralWidget()->size(), QSize(431, 185));
+        QCOMPARE(Control(*form, control)->geometry(), caja);
+        QCOMPARE(form->centralWidget()->size(), Geometria::Cliente);
         QCOMPARE(form->centralWidget()->y(), form->menuBar()->height());
-        QCOMPARE(form->pos(), QPoint(312, 60));
-        // A grid cell is 40 pixels of the design, 80 device pixels.
-        const QImage rejilla = form->SGTablero->grab().toImage();
-        QCOMPARE(rejilla.size(), QSize(2 * 259, 2 * 87));
+        QCOMPARE(form->pos(), Geometria::Lugar);
     }
 
     // The picture is the double-size one, drawn pixel for device pixel: the

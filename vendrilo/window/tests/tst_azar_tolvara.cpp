@@ -2,21 +2,20 @@
 // commands over many games, with the boxes answered and the wait replaced.
 // After every event the window must show exactly what the board holds.
 #include "VentanaPrueba.h"
-#include "UControlesTolvara.h"
-#include "UFormTolvara.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <memory>
-
 class TPruebaAzarTolvara : public QObject, public TVentanaPrueba {
     Q_OBJECT
+
+    // Events of one seeded run: with each seed, enough for more than fifty
+    // games, some of them played to the end.
+    static constexpr int Eventos = 6000;
 
     // Window and board agree; the window waits in one of its resting states.
     bool Coherente(QString& fallo) const {
@@ -79,7 +78,8 @@ private slots:
     void init() { QVERIFY(AbrirVentana()); }
     void cleanup() { CerrarVentana(); }
 
-    // Seeded, so that a failure can be replayed; bounded in events and time.
+    // Seeded, so that a failure can be replayed; bounded in events alone, so
+    // that a slow build plays the same games as a fast one.
     void juegoAlAzar_data() {
         QTest::addColumn<quint32>("semilla");
         QTest::newRow("semilla 1") << 1u;
@@ -89,61 +89,50 @@ private slots:
     void juegoAlAzar() {
         QFETCH(quint32, semilla);
         QRandomGenerator azar(semilla);
-        QWindow* ventana = form->windowHandle();
         const Qt::Key flechas[] = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
                                    Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown,
                                    Qt::Key_Return, Qt::Key_Space};
         const Qt::Key niveles[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4};
         int partidas = 0;
         int finales = 0;
-        QElapsedTimer reloj;
-        reloj.start();
-        // A key pressed again comes at least a millisecond after its release,
-        // as from a real keyboard: a press with the very time of the release
-        // before it is how X reports a repeat.
-        const auto teclear = [ventana](Qt::Key tecla, Qt::KeyboardModifiers modificadores = {}) {
-            QTest::qSleep(1);
-            QTest::keyClick(ventana, tecla, modificadores);
-        };
-        for (int evento = 0; evento < 6000 && reloj.elapsed() < 20000; ++evento) {
+        for (int evento = 0; evento < Eventos; ++evento) {
             QString que;
             const int tirada = azar.bounded(100);
             if (tirada < 45) {
                 const int col = azar.bounded(6);
                 const int fila = azar.bounded(100) < 80 ? 1 : 0;
                 que = QString("click %1, %2").arg(col).arg(fila);
-                QTest::mouseClick(form->SGTablero, Qt::LeftButton, {},
-                                  form->SGTablero->RectCelda(col, fila).center());
+                Clic({col, fila});
             } else if (tirada < 82) {
                 const Qt::Key tecla = flechas[azar.bounded(int(std::size(flechas)))];
                 que = QString("key %1").arg(tecla, 0, 16);
-                teclear(tecla);
+                Teclear(tecla);
             } else if (tirada < 84) {
                 const bool usuario = azar.bounded(2) == 0;
                 que = usuario ? "F2" : "F3";
-                teclear(usuario ? Qt::Key_F2 : Qt::Key_F3);
+                Teclear(usuario ? Qt::Key_F2 : Qt::Key_F3);
                 ++partidas;
             } else if (tirada < 88) {
                 const int nivel = azar.bounded(4);
                 que = QString("Ctrl+F%1").arg(nivel + 1);
-                teclear(niveles[nivel], Qt::ControlModifier);
+                Teclear(niveles[nivel], Qt::ControlModifier);
             } else if (tirada < 91) {
                 const bool si = azar.bounded(2) == 0;
                 que = si ? "Ctrl+Y" : "Ctrl+N";
-                teclear(si ? Qt::Key_Y : Qt::Key_N, Qt::ControlModifier);
+                Teclear(si ? Qt::Key_Y : Qt::Key_N, Qt::ControlModifier);
             } else if (tirada < 94) {
                 que = "Ctrl+P";
-                teclear(Qt::Key_P, Qt::ControlModifier);
+                Teclear(Qt::Key_P, Qt::ControlModifier);
             } else if (tirada < 96) {
                 que = "double click on the picture";
                 QTest::mouseDClick(form->Image1, Qt::LeftButton, {}, {5, 150});
             } else if (tirada < 98) {
                 que = "F1";
-                teclear(Qt::Key_F1);
+                Teclear(Qt::Key_F1);
             } else {
                 que = "Ctrl+S, answered No";
                 entorno->Respuestas = {TEntorno::TRespuesta::No};
-                teclear(Qt::Key_S, Qt::ControlModifier);
+                Teclear(Qt::Key_S, Qt::ControlModifier);
                 QVERIFY(form->isVisible());
             }
             finales += form->Tablero && form->Tablero->FinPartida() &&

@@ -2,9 +2,8 @@
 // manager, so that both carry frames as on a desktop: every box of the game
 // opens clear of the window, below it while the screen has room, and the
 // board shows the pit that an announcement names.
-#include "UControlesTolvara.h"
-#include "UFormTolvara.h"
 #include "Utextostolvara.h"
+#include "VentanaPrueba.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,10 +57,6 @@ QList<TCajaVista> Cajas(TFormTolvara& form, const std::function<void()>& accion)
     return vistas;
 }
 
-QString Texto(const char* texto) {
-    return QString::fromUtf8(texto);
-}
-
 } // namespace
 
 class TPruebaCajas : public QObject {
@@ -99,13 +94,11 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTRY_VERIFY(form.frameGeometry() != form.geometry()); // framed by the window manager
-        QCOMPARE(form.frameGeometry().topLeft(), QPoint(312, 60));
-        if (accion == "clic arriba" || accion == "final")
+        QCOMPARE(form.frameGeometry().topLeft(), Geometria::Lugar);
+        if (accion == "clic arriba")
             QTest::keyClick(&form, Qt::Key_F2);
-        if (accion == "final") {
-            const std::uint8_t pozos[12] = {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0};
-            form.Tablero->Restaurar(pozos, 8, 10, 1);
-        }
+        if (accion == "final")
+            EmpezarEn(form, {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}, 8, 10);
 
         const QList<TCajaVista> vistas = Cajas(form, [&] {
             if (accion == "F3")
@@ -113,11 +106,9 @@ private slots:
             else if (accion == "F1")
                 QTest::keyClick(&form, Qt::Key_F1);
             else if (accion == "clic arriba")
-                QTest::mouseClick(form.SGTablero, Qt::LeftButton, {},
-                                  form.SGTablero->RectCelda(2, 0).center());
+                ClicEnCelda(form.SGTablero, {2, 0});
             else if (accion == "final")
-                QTest::mouseClick(form.SGTablero, Qt::LeftButton, {},
-                                  form.SGTablero->RectCelda(5, 1).center());
+                ClicEnCelda(form.SGTablero, {5, 1});
             else if (accion == "doble clic")
                 QTest::mouseDClick(form.Image1, Qt::LeftButton, {}, QPoint(20, 150));
             else

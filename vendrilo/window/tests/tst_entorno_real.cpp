@@ -1,9 +1,9 @@
 // The real message boxes, the real one-second wait inside the window, and
 // the application object's handling of exceptions.
 #include "UAplicacionTolvara.h"
-#include "UControlesTolvara.h"
 #include "UEntornoTolvara.h"
 #include "UFormTolvara.h"
+#include "URejillaTolvara.h"
 #include "Utextostolvara.h"
 
 #include <QAbstractButton>

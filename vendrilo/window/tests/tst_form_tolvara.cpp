@@ -1,9 +1,7 @@
 // The sowing game's window driven through its own grid, keys and menu, with
 // the message boxes and the one-second wait replaced.
-#include "VentanaPrueba.h"
-#include "UControlesTolvara.h"
-#include "UFormTolvara.h"
 #include "Utextostolvara.h"
+#include "VentanaPrueba.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -17,22 +15,8 @@
 
 #include <memory>
 
-using TPozos = std::array<std::uint8_t, 12>;
 using TRespuesta = TEntorno::TRespuesta;
 
-Q_DECLARE_METATYPE(TCelda)
-
-namespace QTest {
-template <> char* toString(const TCelda& celda) {
-    return qstrdup(QByteArray::number(celda.Col) + ", " + QByteArray::number(celda.Fila));
-}
-template <> char* toString(const TInstantanea& foto) {
-    QByteArray texto;
-    for (const std::uint8_t n : foto)
-        texto += QByteArray::number(n) + ' ';
-    return qstrdup(texto);
-}
-} // namespace QTest
 Q_DECLARE_METATYPE(TPozos)
 
 namespace {
@@ -41,10 +25,6 @@ const QColor Blanco(0xFF, 0xFF, 0xFF);
 const QColor Verde(0x00, 0x80, 0x00);
 const QColor Azul(0x00, 0x00, 0x80);
 const QColor Rojo(0xFF, 0x00, 0x00);
-
-QString Texto(const char* texto) {
-    return QString::fromUtf8(texto);
-}
 
 QString Anuncio(int numero) {
     return Texto(Textos::Anuncio) + QString::number(numero);
@@ -59,7 +39,6 @@ TCelda CeldaDelPozo(int pozo) {
 
 class TPruebaFormTolvara : public QObject, public TVentanaPrueba {
     Q_OBJECT
-
 
     // The twelve cell texts in pit order.
     QStringList Celdas() const {
@@ -83,18 +62,6 @@ class TPruebaFormTolvara : public QObject, public TVentanaPrueba {
     }
     QPoint Actual() const { return {form->SGTablero->Col(), form->SGTablero->Row()}; }
 
-    // A game in progress at the given position, as a new game leaves it.
-    void Partida(const TPozos& pozos, std::uint8_t puntosMaq, std::uint8_t puntosUsu,
-                 std::uint8_t turno = 1) {
-        form->Tablero = std::make_unique<TTablero>(turno);
-        form->Tablero->Restaurar(pozos.data(), puntosMaq, puntosUsu, turno);
-        form->MostrarTablero(0, 1);
-        form->SGTablero->setEnabled(true);
-    }
-    void Clic(TCelda celda) {
-        QTest::mouseClick(form->SGTablero, Qt::LeftButton, {},
-                          form->SGTablero->RectCelda(celda.Col, celda.Fila).center());
-    }
     void Tecla(QKeySequence atajo) { QTest::keySequence(form.get(), atajo); }
     bool MenusActivos() const {
         bool activos = true;
@@ -165,39 +132,20 @@ private slots:
     }
 
     // The window as designed: caption, fixed client area, place and controls.
-    void disposicion_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("caja");
-        QTest::newRow("Image1") << "Image1" << QRect(0, 0, 433, 217);
-        QTest::newRow("Label1") << "Label1" << QRect(136, 8, 113, 27);
-        QTest::newRow("LPuntosMaq") << "LPuntosMaq" << QRect(248, 8, 57, 27);
-        QTest::newRow("Label2") << "Label2" << QRect(136, 144, 113, 27);
-        QTest::newRow("LPuntosUsu") << "LPuntosUsu" << QRect(248, 144, 57, 27);
-        QTest::newRow("LTurno") << "LTurno" << QRect(32, 64, 41, 41);
-        QTest::newRow("Shape1") << "Shape1" << QRect(32, 64, 41, 41);
-        QTest::newRow("Shape2") << "Shape2" << QRect(133, 5, 175, 33);
-        QTest::newRow("Shape3") << "Shape3" << QRect(133, 141, 175, 33);
-        QTest::newRow("SGTablero") << "SGTablero" << QRect(112, 48, 259, 87);
-    }
+    void disposicion_data() { FilasDeDisposicion(); }
     void disposicion() {
         QFETCH(QString, control);
         QFETCH(QRect, caja);
-        const QMap<QString, QWidget*> controles{
-            {"Image1", form->Image1},         {"Label1", form->Label1},
-            {"LPuntosMaq", form->LPuntosMaq}, {"Label2", form->Label2},
-            {"LPuntosUsu", form->LPuntosUsu}, {"LTurno", form->LTurno},
-            {"Shape1", form->Shape1},         {"Shape2", form->Shape2},
-            {"Shape3", form->Shape3},         {"SGTablero", form->SGTablero}};
-        QCOMPARE(controles[control]->geometry(), caja);
-        QCOMPARE(controles[control]->parentWidget(), form->centralWidget());
+        QCOMPARE(Control(*form, control)->geometry(), caja);
+        QCOMPARE(Control(*form, control)->parentWidget(), form->centralWidget());
     }
 
     void ventana() {
         QCOMPARE(form->windowTitle(), QString("Juego TOLVARA"));
-        QCOMPARE(form->centralWidget()->size(), QSize(431, 185));
+        QCOMPARE(form->centralWidget()->size(), Geometria::Cliente);
         QCOMPARE(form->centralWidget()->y(), form->menuBar()->height());
         QCOMPARE(form->minimumSize(), form->maximumSize());
-        QCOMPARE(form->pos(), QPoint(312, 60));
+        QCOMPARE(form->pos(), Geometria::Lugar);
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));

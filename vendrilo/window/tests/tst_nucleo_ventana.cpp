@@ -1,18 +1,12 @@
 // The widget-free part of the window: the sowing-order walk, snapshots, the
 // help text and where a message box opens.
+#include "ComunPrueba.h"
+#include "GeometriaPrueba.h"
 #include "Ucolocaciontolvara.h"
 #include "Urecorridotolvara.h"
 #include "Utextostolvara.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(TCelda)
-
-namespace QTest {
-template <> char* toString(const TCelda& celda) {
-    return qstrdup(QByteArray::number(celda.Col) + ", " + QByteArray::number(celda.Fila));
-}
-} // namespace QTest
 
 class TPruebaNucleoVentana : public QObject {
     Q_OBJECT
@@ -44,7 +38,7 @@ private slots:
     }
 
     // A snapshot lists the pits in pit order and the two scores, and puts
-    // the same position back with the user to move.
+    // the same position back with the side to move it is given.
     void instantanea() {
         TTablero tablero(1);
         tablero.Mover(5, 1);    // pits 6 to 9 get a seed
@@ -54,11 +48,14 @@ private slots:
         QCOMPARE(foto, (TInstantanea{5, 5, 5, 5, 4, 0, 5, 5, 5, 5, 4, 0, 0, 0}));
 
         TTablero otro(0);
-        RestaurarInstantanea(otro, foto);
+        RestaurarInstantanea(otro, foto, 1);
         QCOMPARE(Instantanea(otro), foto);
         QCOMPARE(int(otro.DameTurno()), 1);
         QCOMPARE(otro.Semillas(0, 0), 0); // pit 11
         QCOMPARE(otro.Semillas(1, 0), 4); // pit 10
+        RestaurarInstantanea(otro, foto, 0);
+        QCOMPARE(Instantanea(otro), foto);
+        QCOMPARE(int(otro.DameTurno()), 0);
     }
 
     void instantaneaConPuntos() {
@@ -89,17 +86,18 @@ private slots:
         QTest::addColumn<QPoint>("esperado");
         const QRect grande(0, 0, 1280, 1024);
         const QRect baja(0, 0, 1280, 400);
-        const QRect ventana(312, 60, 431, 240);
+        using Geometria::Marco;
+        const QRect ventana(Geometria::Lugar, Marco);
         QTest::newRow("sitio debajo, centrada")
             << ventana << QSize(300, 120) << grande << QPoint(377, 308);
         QTest::newRow("sin sitio debajo: encima")
-            << QRect(312, 700, 431, 240) << QSize(300, 120) << grande << QPoint(377, 572);
+            << QRect(QPoint(312, 700), Marco) << QSize(300, 120) << grande << QPoint(377, 572);
         QTest::newRow("solo al lado: a la derecha")
             << ventana << QSize(300, 200) << baja << QPoint(751, 80);
         QTest::newRow("solo a la izquierda")
-            << QRect(800, 60, 431, 240) << QSize(300, 200) << baja << QPoint(492, 80);
+            << QRect(QPoint(800, 60), Marco) << QSize(300, 200) << baja << QPoint(492, 80);
         QTest::newRow("debajo, empujada dentro de la pantalla")
-            << QRect(1000, 60, 431, 240) << QSize(300, 120) << grande << QPoint(980, 308);
+            << QRect(QPoint(1000, 60), Marco) << QSize(300, 120) << grande << QPoint(980, 308);
         QTest::newRow("pantalla pequena: donde menos tapa")
             << ventana << QSize(600, 400) << QRect(0, 0, 800, 600) << QPoint(200, 200);
         QTest::newRow("caja mayor que la pantalla: su esquina dentro")

@@ -1,8 +1,6 @@
 // The sowing game without a mouse: games started and played with keys sent
 // to the window as the window system sends them, the current cell's frame,
 // the menu's access keys, and what a screen reader reads.
-#include "UControlesTolvara.h"
-#include "UFormTolvara.h"
 #include "UTeclasTolvara.h"
 #include "Utextostolvara.h"
 #include "VentanaPrueba.h"
@@ -28,26 +26,11 @@ QString Nombre(QObject* objeto) {
     return interfaz ? interfaz->text(QAccessible::Name) : QStringLiteral("<sin interfaz>");
 }
 
-QString Texto(const char* texto) {
-    return QString::fromUtf8(texto);
-}
-
 } // namespace
 
 class TPruebaTecladoTolvara : public QObject, public TVentanaPrueba {
     Q_OBJECT
 
-    // A key as the window system delivers it: to the focus or to a shortcut,
-    // at least a millisecond after the last one, as from a real keyboard (a
-    // press with the very time of the release before it is an X repeat).
-    void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
-        QTest::qSleep(1);
-        QWidget* destino = QApplication::activePopupWidget();
-        if (destino)
-            QTest::keyClick(destino, tecla, modificadores);
-        else
-            QTest::keyClick(form->windowHandle(), tecla, modificadores);
-    }
     QAccessibleInterface* Celda(int col, int fila) const {
         return QAccessible::queryAccessibleInterface(form->SGTablero)->child(fila * 6 + col);
     }
@@ -57,14 +40,14 @@ class TPruebaTecladoTolvara : public QObject, public TVentanaPrueba {
     void JugarCon(int col) {
         TRejilla* rejilla = form->SGTablero;
         if (rejilla->Row() == 1 && rejilla->Col() == col) {
-            Tecla(Qt::Key_Return);
+            Teclear(Qt::Key_Return);
             return;
         }
         if (rejilla->Row() == 1)
-            Tecla(Qt::Key_Up);
+            Teclear(Qt::Key_Up);
         while (rejilla->Col() != col)
-            Tecla(rejilla->Col() < col ? Qt::Key_Right : Qt::Key_Left);
-        Tecla(Qt::Key_Down);
+            Teclear(rejilla->Col() < col ? Qt::Key_Right : Qt::Key_Left);
+        Teclear(Qt::Key_Down);
     }
     int PrimeraConSemillas() const {
         for (int col = 0; col < 6; ++col)
@@ -102,9 +85,9 @@ private slots:
     }
     void partidaConTeclado() {
         QFETCH(Qt::Key, inicio);
-        Tecla(Qt::Key_F1, Qt::ControlModifier);
+        Teclear(Qt::Key_F1, Qt::ControlModifier);
         QCOMPARE(int(form->Nivel), 1);
-        Tecla(inicio);
+        Teclear(inicio);
         int jugadas = 0;
         while (!form->Tablero->FinPartida()) {
             QVERIFY2(++jugadas < 200, "the game does not end");
@@ -130,15 +113,15 @@ private slots:
     // Enter and Space play the current cell as a click on it would; a held
     // key does not play it again.
     void intro() {
-        Tecla(Qt::Key_F2);
+        Teclear(Qt::Key_F2);
         QCOMPARE(form->SGTablero->Row(), 0); // the machine's (0, 0)
-        Tecla(Qt::Key_Space);
-        Tecla(Qt::Key_Return);
+        Teclear(Qt::Key_Space);
+        Teclear(Qt::Key_Return);
         QCOMPARE(entorno->Mensajes, QStringList(2, Texto(Textos::CasillaContraria)));
         QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(form->SGTablero, &repetida);
         QCOMPARE(entorno->Mensajes.size(), 2);
-        Tecla(Qt::Key_Down); // (0, 1): plays pit 0
+        Teclear(Qt::Key_Down); // (0, 1): plays pit 0
         QCOMPARE(form->Anterior, InstantaneaInicial());
         QCOMPARE(entorno->Mensajes.size(), 3); // and the machine's answer
     }
@@ -152,7 +135,7 @@ private slots:
         };
         enviar(QEvent::KeyPress, 100, false);
         QVERIFY(form->Tablero);
-        Tecla(Qt::Key_Down); // (0, 1): plays pit 0, and the machine answers
+        Teclear(Qt::Key_Down); // (0, 1): plays pit 0, and the machine answers
         const TInstantanea jugada = Instantanea(*form->Tablero);
         QVERIFY(jugada != InstantaneaInicial());
         enviar(QEvent::KeyPress, 150, true);
@@ -185,10 +168,10 @@ private slots:
         QFETCH(QString, efecto);
         form->Image1DblClick(); // reveals "&Paso atrás"
         entorno->Mensajes.clear();
-        Tecla(teclas.first(), Qt::AltModifier);
+        Teclear(teclas.first(), Qt::AltModifier);
         for (qsizetype i = 1; i < teclas.size(); ++i) {
             QVERIFY2(QApplication::activePopupWidget(), "no menu is open");
-            Tecla(teclas[i]);
+            Teclear(teclas[i]);
         }
         QTRY_VERIFY(!QApplication::activePopupWidget());
         if (efecto == "usuario" || efecto == "maquina") {
@@ -354,9 +337,9 @@ private slots:
     // The current cell carries a wide frame while the grid has the focus;
     // it changes nothing but the edge of that cell, so the number stays.
     void marcoDeLaCeldaActual() {
-        Tecla(Qt::Key_F2);
+        Teclear(Qt::Key_F2);
         QCOMPARE(QApplication::focusWidget(), form->SGTablero);
-        Tecla(Qt::Key_Right); // current cell (1, 0), refused
+        Teclear(Qt::Key_Right); // current cell (1, 0), refused
         QCOMPARE(entorno->Mensajes.size(), 1);
         const QImage conFoco = form->SGTablero->grab().toImage();
         form->SGTablero->clearFocus();
@@ -400,7 +383,7 @@ private slots:
                          ->text(QAccessible::Name)
                          .isEmpty());
 
-        Tecla(Qt::Key_F2);
+        Teclear(Qt::Key_F2);
         QCOMPARE(Celda(2, 1)->text(QAccessible::Name),
                  QString("Casilla 3 del usuario: 4 semillas"));
         QCOMPARE(Nombre(form->LTurno), QString("Turno: juega el usuario"));

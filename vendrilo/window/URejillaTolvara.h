@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QLabel>
-#include <QPixmap>
-#include <QProxyStyle>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -100,76 +98,4 @@ private:
     int col_ = 0;
     int fila_ = 0;
     bool pulsado_ = false;
-};
-
-// The background picture: shown at its own size from its top-left corner,
-// reporting a double click. On a screen with more than one device pixel per
-// pixel it draws its double-size picture, so the wood stays sharp. Only the
-// corner that shows is decoded, and only for the density in use, so the
-// window starts quickly and keeps little memory for a picture mostly hidden.
-class TImagen : public QLabel {
-    Q_OBJECT
-public:
-    explicit TImagen(QWidget* padre);
-
-    /// The picture's file, and the same picture drawn with twice as many
-    /// pixels each way for dense screens.
-    void PonerImagenes(const QString& normal, const QString& doble);
-
-signals:
-    void DobleClic();
-
-protected:
-    void paintEvent(QPaintEvent* evento) override;
-    void mouseDoubleClickEvent(QMouseEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
-
-private:
-    const QPixmap& Visible();
-
-    QString normal_;
-    QString doble_;
-    QPixmap visible_; // the part that shows, decoded for the current density
-};
-
-// A rectangle outline drawn with a pen inside the control's bounds; it lets
-// the mouse through to what lies below.
-class TRectangulo : public QWidget {
-public:
-    TRectangulo(QWidget* padre, const QColor& color, int grosor);
-
-protected:
-    void paintEvent(QPaintEvent* evento) override;
-
-private:
-    QColor color_;
-    int grosor_;
-};
-
-// Draws the access key of a menu caption underlined below the letter's ink,
-// on the menu bar and in the drop-down menus alike. Some fonts give letters
-// such as "J" or "j" a tail that reaches the spot where the platform draws
-// that line, so under a narrow letter it melts into the tail and the key no
-// longer shows ("&Juego" looked unmarked beside "&Ayuda").
-//
-// A drop-down item is drawn by the wrapped style without its line; the
-// letter's ink is then found by drawing the caption up to the letter with
-// and without it, wherever that style puts the text, and the line goes one
-// clear row below it, in the text's colour.
-class TEstiloMenu : public QProxyStyle {
-public:
-    /// Wraps the application's style; `padre` owns it.
-    explicit TEstiloMenu(QObject* padre);
-
-    void drawItemText(QPainter* pintor, const QRect& caja, int alineacion, const QPalette& paleta,
-                      bool activo, const QString& texto,
-                      QPalette::ColorRole papel = QPalette::NoRole) const override;
-    void drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* pintor,
-                     const QWidget* control = nullptr) const override;
-    int styleHint(StyleHint consulta, const QStyleOption* opcion = nullptr,
-                  const QWidget* control = nullptr,
-                  QStyleHintReturn* respuesta = nullptr) const override;
-
-private:
-    mutable bool sinSubrayar_ = false; // while the wrapped style draws an item
 };

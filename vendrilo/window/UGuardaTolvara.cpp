@@ -1,0 +1,98 @@
+#include "UGuardaTolvara.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+bool EsEntradaDeUsuario(QEvent::Type tipo) {
+    switch (tipo) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TGuardaJugada::TGuardaJugada(QWidget& ventana) : ventana_(ventana) {}
+
+void TGuardaJugada::Empezar() {
+    if (jugadas_++ == 0) {
+        pulsaciones_.RetenerPulsadas();
+        ventana_.setCursor(Qt::WaitCursor);
+    }
+}
+
+void TGuardaJugada::Terminar() {
+    if (jugadas_ == 1) {
+        QCoreApplication::processEvents();
+        pulsaciones_.RetenerPulsadas();
+        ventana_.unsetCursor();
+    }
+    --jugadas_;
+}
+
+bool TGuardaJugada::Descartar(QObject* objeto, QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        if (objeto->isWidgetType() && pulsaciones_.Descartar(*static_cast<QKeyEvent*>(evento))) {
+            // An accepted override keeps a held key's repeat from its shortcut
+            // too; the key press that follows is dropped here as well.
+            if (evento->type() == QEvent::ShortcutOverride)
+                evento->accept();
+            return true;
+        }
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        // A box opens or closes: the key that did it must not act again.
+        if (qobject_cast<QDialog*>(objeto))
+            pulsaciones_.RetenerPulsadas();
+        break;
+    default:
+        break;
+    }
+    return EnJugada() && EsEntradaDeUsuario(evento->type()) && ParaLaVentana(objeto);
+}
+
+// The window's own controls, its menu commands and its drop-down menus.
+bool TGuardaJugada::ParaLaVentana(QObject* objeto) const {
+    if (qobject_cast<QAction*>(objeto))
+        return true;
+    if (auto* control = qobject_cast<QWidget*>(objeto)) {
+        QWidget* ventana = control->window();
+        return ventana == &ventana_ || qobject_cast<QMenu*>(ventana);
+    }
+    return false;
+}
+
+TJugada::TJugada(TGuardaJugada& guarda) : guarda_(guarda) {
+    guarda_.Empezar();
+}
+
+TJugada::~TJugada() {
+    guarda_.Terminar();
+}
