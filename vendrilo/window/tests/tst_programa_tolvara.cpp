@@ -1,6 +1,7 @@
 // The real program on a private desktop: its window appears with its
 // caption, its width and the corner the design places it at.
 #include "Escritorio.h"
+#include "GeometriaPrueba.h"
 
 #include <QDir>
 #include <QTest>
@@ -15,14 +16,14 @@ private slots:
         escritorio.Lanzar(QStringLiteral(TOLVARA_PROGRAMA), {}, QDir::tempPath());
         const auto ventana = escritorio.EsperarVentana(QStringLiteral("Juego TOLVARA"));
         QVERIFY2(ventana, "the window \"Juego TOLVARA\" did not appear");
-        QCOMPARE(ventana->Marco.width(), 431);
+        QCOMPARE(ventana->Marco.width(), Geometria::Cliente.width());
         // The corner is the frame's: the client area lies inside the frame
         // the window manager draws (left, right, top, bottom).
         const QStringList marco = escritorio.Propiedad(ventana->Id, "_NET_FRAME_EXTENTS");
         QCOMPARE(marco.size(), 4);
         const QPoint esquina =
             ventana->Marco.topLeft() - QPoint(marco[0].toInt(), marco[2].toInt());
-        QCOMPARE(esquina, QPoint(312, 60));
+        QCOMPARE(esquina, Geometria::Lugar);
     }
 };
 
