@@ -1,5 +1,7 @@
 #include "Instalacion.h"
 
+#include "ArchivosDibujos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,10 +39,10 @@ bool copiarYBorrar(const QString& origen, const QString& destino) {
 // Whether anything the game delivers, or an earlier run made, lies in the folder.
 bool tieneDatosDelJuego(const QDir& carpeta) {
     if (QFileInfo(carpeta.filePath(QStringLiteral("pensar.gif"))).isFile() ||
-        QFileInfo(carpeta.filePath(QStringLiteral("graficos"))).isDir())
+        QFileInfo(RutaGraficos(carpeta.path())).isDir())
         return true;
     for (int n = 1; n <= DibujosEntregados; ++n)
-        if (QFileInfo::exists(carpeta.filePath(QString::number(n) + QStringLiteral(".gif"))))
+        if (QFileInfo::exists(RutaDibujo(carpeta.path(), n)))
             return true;
     return false;
 }
@@ -53,7 +55,7 @@ QString carpetaDatos(const QString& carpetaPrograma) {
         return carpetaPrograma;
     const QString instalada =
         QDir::cleanPath(programa.filePath(QStringLiteral("../share/games/dupliko")));
-    if (QFileInfo(QDir(instalada).filePath(QStringLiteral("graficos"))).isDir())
+    if (QFileInfo(RutaGraficos(instalada)).isDir())
         return instalada;
     return carpetaPrograma;
 }
@@ -76,13 +78,13 @@ ResultadoInstalacion prepararCarpetaDibujos(const QString& carpetaPrograma,
                                             const Renombrar& renombrar) {
     ResultadoInstalacion resultado;
     const QDir programa(carpetaPrograma);
-    const QString carpeta = programa.filePath(QStringLiteral("graficos"));
-    if (QFileInfo(carpeta).isDir() || !programa.mkdir(QStringLiteral("graficos")))
+    const QString carpeta = RutaGraficos(carpetaPrograma);
+    if (QFileInfo(carpeta).isDir() || !programa.mkdir(CarpetaGraficos))
         return resultado;
     resultado.carpetaCreada = true;
     const QDir graficos(carpeta);
     for (int n = 1; n <= DibujosEntregados; ++n) {
-        const QString nombre = QString::number(n) + QStringLiteral(".gif");
+        const QString nombre = NombreDibujo(n);
         const QString origen = programa.filePath(nombre);
         if (moverArchivo(origen, graficos.filePath(nombre), renombrar))
             resultado.movidos << nombre;

@@ -1,6 +1,5 @@
 #include "Reparto.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -22,18 +21,14 @@ std::vector<int> sortearDistintos(int n, int rango, int base, Azar& azar) {
 
 } // namespace
 
-QString rutaDibujo(const QString& carpeta, int numero) {
-    return QDir(carpeta).filePath(QString::number(numero) + QStringLiteral(".gif"));
-}
-
 int contarDibujos(const QString& carpeta) {
     int n = 1;
-    while (QFileInfo(rutaDibujo(carpeta, n)).isFile())
+    while (QFileInfo(RutaDibujo(carpeta, n)).isFile())
         ++n;
     return n - 1;
 }
 
-Reparto repartir(int numParejas, int totalDibujos, Azar& azar) {
+Reparto SortearReparto(int numParejas, int totalDibujos, Azar& azar) {
     Reparto r;
     r.Dibujos = sortearDistintos(numParejas, totalDibujos, 1, azar);
     r.Posiciones = sortearDistintos(2 * numParejas, 2 * numParejas, 0, azar);
@@ -44,8 +39,8 @@ Reparto repartir(int numParejas, int totalDibujos, Azar& azar) {
 }
 
 QString carpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma) {
-    const QString enActual = QDir(carpetaActual).filePath(QStringLiteral("graficos"));
+    const QString enActual = RutaGraficos(carpetaActual);
     if (QFileInfo(enActual).isDir())
         return enActual;
-    return QDir(carpetaPrograma).filePath(QStringLiteral("graficos"));
+    return RutaGraficos(carpetaPrograma);
 }

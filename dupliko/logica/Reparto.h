@@ -10,6 +10,7 @@
 // earlier slot. Picture k lies on the cards of shuffled slots 2k and 2k + 1,
 // which become row k of the pair table (columns 0 and 1).
 
+#include "ArchivosDibujos.h"
 #include "Servicios.h"
 
 #include <QString>
@@ -23,9 +24,6 @@ inline constexpr int MaxCartas = 2 * MaxParejas;
 /// Row k holds the two card indexes that show the k-th picture drawn.
 using TablaParejas = std::array<std::array<std::int16_t, 2>, MaxParejas>;
 
-/// Full path of picture number n in the folder.
-QString rutaDibujo(const QString& carpeta, int numero);
-
 /// Largest n such that 1.gif .. n.gif all exist as plain files in the folder.
 int contarDibujos(const QString& carpeta);
 
@@ -36,7 +34,7 @@ struct Reparto {
 };
 
 /// Deals p pairs from total pictures (total >= p) with draws from azar.
-Reparto repartir(int numParejas, int totalDibujos, Azar& azar);
+Reparto SortearReparto(int numParejas, int totalDibujos, Azar& azar);
 
 /// The folder the board reads pictures from: "graficos" in the working folder,
 /// or the one in the program's folder when the working folder has none.

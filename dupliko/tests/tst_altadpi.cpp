@@ -5,7 +5,8 @@
 // With DUPLIKO_CAPTURA set to a folder, the board is also saved there as a PNG.
 
 #include "Escenario.h"
-#include "Medidas.h"
+#include "Pantalla.h"
+#include "Twips.h"
 
 #include <QScreen>
 #include <cmath>

@@ -12,7 +12,8 @@
 
 #include "Disposicion.h"
 #include "Escritorio.h"
-#include "Medidas.h"
+#include "Controles.h"
+#include "Twips.h"
 
 #include <QColor>
 #include <QDeadlineTimer>

@@ -5,7 +5,9 @@
 // file of the folder is lost or overwritten.
 
 #include "Escenario.h"
-#include "Medidas.h"
+#include "Controles.h"
+#include "Pantalla.h"
+#include "Twips.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>

@@ -4,7 +4,8 @@
 // services themselves.
 
 #include "Escenario.h"
-#include "Medidas.h"
+#include "Pantalla.h"
+#include "Twips.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

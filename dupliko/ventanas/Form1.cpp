@@ -1,6 +1,6 @@
 #include "Form1.h"
 
-#include "Medidas.h"
+#include "Controles.h"
 
 #include <QPushButton>
 #include <array>

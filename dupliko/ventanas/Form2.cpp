@@ -1,8 +1,9 @@
 #include "Form2.h"
 
 #include "Disposicion.h"
-#include "Medidas.h"
-#include "NombresDibujos.h"
+#include "Controles.h"
+#include "Pantalla.h"
+#include "Twips.h"
 #include "PanelDibujo.h"
 
 #include <QDir>
@@ -104,27 +105,21 @@ bool Form2::FijarParejas() {
 
 bool Form2::Repartir(int numParejas) {
     Contexto& c = contexto();
-    c.azar.sembrar();
-    const QString carpeta = carpetaDibujosTablero(Dir1, c.carpetaPrograma);
-    const int totalDibujos = contarDibujos(carpeta);
-    if (totalDibujos < numParejas) {
+    std::optional<Baraja> baraja = PrepararBaraja(numParejas, Dir1, c.carpetaPrograma, c.azar);
+    if (!baraja) {
         c.avisos.mostrar(tituloPrograma(), QStringLiteral("NO ENCUENTRO LOS DIBUJOS"));
         c.salida.terminar();
         return false;
     }
-    nombres_ = cargarNombresDibujos(rutaNombresDibujos(carpeta, c.carpetaPrograma));
-    const Reparto reparto = repartir(numParejas, totalDibujos, c.azar);
-    for (int m = 0; m < 2 * numParejas; ++m) {
-        const auto carta =
-            static_cast<std::size_t>(reparto.Posiciones[static_cast<std::size_t>(m)]);
-        const int dibujo = reparto.Dibujos[static_cast<std::size_t>(m / 2)];
-        dibujos_[carta] = dibujo;
-        PanelDibujo* panel = WebBrowser1[carta];
+    baraja_ = std::move(*baraja);
+    for (int carta = 0; carta < 2 * numParejas; ++carta) {
+        const int dibujo = baraja_.dibujos.at(static_cast<std::size_t>(carta));
+        PanelDibujo* panel = WebBrowser1.at(static_cast<std::size_t>(carta));
         // A picture that cannot be read still tells its pair by name or number.
-        panel->fijarSustituto(nombres_.value(dibujo, QString::number(dibujo)));
-        panel->navegar(rutaDibujo(carpeta, dibujo));
+        panel->fijarSustituto(baraja_.nombres.value(dibujo, QString::number(dibujo)));
+        panel->navegar(baraja_.RutaDeCarta(carta));
     }
-    tablero_.fijarParejas(numParejas, reparto.Parejas);
+    tablero_.fijarParejas(numParejas, baraja_.reparto.Parejas);
     return true;
 }
 
@@ -152,7 +147,7 @@ void Form2::colocarJugadores() {
 void Form2::mostrarCarta(int index) {
     const bool bocaArriba = tablero_.bocaArriba(index);
     const auto i = static_cast<std::size_t>(index);
-    Frame1[i]->fijarEstado(textoCarta(index, bocaArriba, nombres_, dibujos_[i]), bocaArriba,
+    Frame1[i]->fijarEstado(textoCarta(index, bocaArriba, baraja_.nombres, baraja_.dibujos[i]), bocaArriba,
                            tablero_.emparejada(index));
 }
 

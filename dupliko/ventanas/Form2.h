@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Marco.h"
-#include "NombresDibujos.h"
+#include "Baraja.h"
 #include "Tablero.h"
 #include "Ventanas.h"
 
@@ -40,6 +40,5 @@ private:
     QString Dir1; // the working folder when the board was created
     QColor colorPredeterminado_;
     Tablero tablero_;
-    NombresDibujos nombres_;
-    std::array<int, MaxCartas> dibujos_{}; // picture number on each card
+    Baraja baraja_; // the pictures dealt to the cards
 };

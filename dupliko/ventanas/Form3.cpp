@@ -1,7 +1,7 @@
 #include "Form3.h"
 
 #include "Instalacion.h"
-#include "Medidas.h"
+#include "Controles.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "Form4.h"
 
 #include "Form2.h"
-#include "Medidas.h"
+#include "Controles.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

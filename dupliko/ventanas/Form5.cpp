@@ -1,6 +1,6 @@
 #include "Form5.h"
 
-#include "Medidas.h"
+#include "Controles.h"
 #include "PanelDibujo.h"
 
 #include <QDir>

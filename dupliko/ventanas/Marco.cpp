@@ -1,6 +1,6 @@
 #include "Marco.h"
 
-#include "Medidas.h"
+#include "MarcaFoco.h"
 #include "PanelDibujo.h"
 
 #include <QAccessible>

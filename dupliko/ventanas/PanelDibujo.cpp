@@ -1,6 +1,6 @@
 #include "PanelDibujo.h"
 
-#include "Medidas.h"
+#include "MarcaFoco.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,7 +1,8 @@
 #include "Ventanas.h"
 
 #include "Centrado.h"
-#include "Medidas.h"
+#include "Pantalla.h"
+#include "Twips.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

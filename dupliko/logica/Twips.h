@@ -1,0 +1,15 @@
+#pragma once
+
+// Window designs are in twips, 15 to a pixel (a 96-dpi screen). Edges are
+// converted to the nearest pixel one by one, so controls that touch in twips
+// still touch on screen.
+
+#include <QRect>
+
+inline constexpr double TwipsPorPixel = 15.0;
+
+/// The nearest whole pixel to a twip value.
+int aPixeles(double twips);
+
+/// A rectangle given in twips, in pixels.
+QRect rectTwips(double left, double top, double ancho, double alto);
