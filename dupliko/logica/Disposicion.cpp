@@ -68,3 +68,7 @@ int cartaVecina(int opcionParejas, int indice, Desplazamiento desplazamiento) {
     }
     return destino < 0 || destino > ultima ? indice : destino;
 }
+
+double LeftSegundoJugador(double anchoPantalla) {
+    return std::floor(anchoPantalla / 3 * 2);
+}

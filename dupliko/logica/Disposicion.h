@@ -11,16 +11,9 @@
 // value, after any multiplication. A card's picture pane sits at 1, 100 inside
 // its frame and is 1 twip narrower and 125 twips lower than the frame.
 
-#include <vector>
+#include "Twips.h"
 
-/// A rectangle in twips; fractional values are allowed.
-struct RectTwips {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    bool operator==(const RectTwips&) const = default;
-};
+#include <vector>
 
 /// Rows and columns of the grid for a pair-count index 0..3.
 struct Rejilla {
@@ -42,3 +35,6 @@ enum class Desplazamiento { Izquierda, Derecha, Arriba, Abajo, Primera, Ultima }
 
 /// The card the focus goes to from card indice for a pair-count index 0..3.
 int cartaVecina(int opcionParejas, int indice, Desplazamiento desplazamiento);
+
+/// Left of the second player's label on a screen W twips wide: floor(W / 3 x 2).
+double LeftSegundoJugador(double anchoPantalla);

@@ -11,3 +11,7 @@ QRect rectTwips(double left, double top, double ancho, double alto) {
     const int y = aPixeles(top);
     return QRect(x, y, aPixeles(left + ancho) - x, aPixeles(top + alto) - y);
 }
+
+QRect rectTwips(const RectTwips& rect) {
+    return rectTwips(rect.left, rect.top, rect.width, rect.height);
+}

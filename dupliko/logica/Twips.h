@@ -8,8 +8,18 @@
 
 inline constexpr double TwipsPorPixel = 15.0;
 
+/// A rectangle in twips; fractional values are allowed.
+struct RectTwips {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    bool operator==(const RectTwips&) const = default;
+};
+
 /// The nearest whole pixel to a twip value.
 int aPixeles(double twips);
 
 /// A rectangle given in twips, in pixels.
 QRect rectTwips(double left, double top, double ancho, double alto);
+QRect rectTwips(const RectTwips& rect);

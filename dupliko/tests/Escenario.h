@@ -20,18 +20,26 @@
 #include <QTest>
 #include <QTimer>
 
-// A temporary working folder without "graficos": a test enters it in init()
-// and leaves it in cleanup(), so the board never finds pictures by accident.
+// Makes a folder the working folder for its own lifetime, and the one before
+// it again when it ends, also when a failed check leaves the test early.
+class CambioDeCarpeta {
+public:
+    explicit CambioDeCarpeta(const QString& carpeta) : anterior_(QDir::currentPath()) {
+        QDir::setCurrent(carpeta);
+    }
+    ~CambioDeCarpeta() { QDir::setCurrent(anterior_); }
+    CambioDeCarpeta(const CambioDeCarpeta&) = delete;
+    CambioDeCarpeta& operator=(const CambioDeCarpeta&) = delete;
+
+private:
+    QString anterior_;
+};
+
+// A temporary working folder without "graficos", the working folder while it
+// lives, so the board never finds pictures by accident.
 struct CarpetaDeTrabajo {
     QTemporaryDir carpeta;
-    QString anterior;
-
-    void Entrar() {
-        anterior = QDir::currentPath();
-        QDir::setCurrent(carpeta.path());
-    }
-    void Salir() { QDir::setCurrent(anterior); }
-    QString path() const { return carpeta.path(); }
+    CambioDeCarpeta cambio{carpeta.path()};
 };
 
 // A program folder with "pensar.gif" and a "graficos" holding 1.gif .. n.gif

@@ -10,6 +10,7 @@
 // - the end window shows the whole number of attempts beside a shortened name;
 // - the end window belongs to the board, and minimising it loses nothing.
 
+#include "Disenos.h"
 #include "Disposicion.h"
 #include "Escritorio.h"
 #include "Controles.h"
@@ -36,9 +37,7 @@ const QSize Pantalla(1280, 1024);
 
 // A control of a window design, on the screen.
 QPoint centro(const TVentanaX& ventana, const RectTwips& sitio) {
-    return rectTwips(sitio.left, sitio.top, sitio.width, sitio.height)
-        .translated(ventana.Marco.topLeft())
-        .center();
+    return rectTwips(sitio).translated(ventana.Marco.topLeft()).center();
 }
 
 // Whether the window manager offers to maximise the window.
@@ -77,7 +76,7 @@ QList<QRect> cartasEnPantalla(const TVentanaX& tablero) {
     QList<QRect> cartas;
     for (const RectTwips& m :
          ColocarCartas(0, Pantalla.width() * TwipsPorPixel, Pantalla.height() * TwipsPorPixel))
-        cartas << rectTwips(m.left, m.top, m.width, m.height).translated(tablero.Marco.topLeft());
+        cartas << rectTwips(m).translated(tablero.Marco.topLeft());
     return cartas;
 }
 
@@ -207,18 +206,18 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     QVERIFY(splash);
     QVERIFY(!maximizable(e, *splash));
     e.Esperar(300);
-    e.Clic(centro(*splash, {480, 4920, 4815, 615})); // "CONTINUAR"
+    e.Clic(centro(*splash, Diseno::Form5::Command1)); // "CONTINUAR"
     const auto jugadores = e.EsperarVentana(QStringLiteral("Tus datos son"));
     QVERIFY(jugadores);
     QVERIFY(!maximizable(e, *jugadores));
-    e.Clic(centro(*jugadores, {720, 360, 5175, 1575})); // "1 jugador"
+    e.Clic(centro(*jugadores, Diseno::Form3::Command1[0])); // "1 jugador"
     e.Esperar(300);
     e.Escribir(Nombre);
     e.Tecla(QStringLiteral("Return")); // "ACEPTAR"
     const auto parejas = e.EsperarVentana(QStringLiteral("Selecciona el número de parejas"));
     QVERIFY(parejas);
     QVERIFY(!maximizable(e, *parejas));
-    e.Clic(centro(*parejas, {600, 240, 3135, 735})); // "4 PAREJAS"
+    e.Clic(centro(*parejas, Diseno::Form1::Command1[0])); // "4 PAREJAS"
 
     const auto tablero = esperarTablero(e);
     QVERIFY(tablero);
@@ -285,12 +284,12 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     QCOMPARE(duenoDe(e, *fin), tablero->Id.toULongLong());
     // The score box: its digits against the box.
     const QRect marcador =
-        rectTwips(360, 0, 495, 375).translated(tablero->Marco.topLeft()).adjusted(3, 3, -3, -3);
+        rectTwips(Diseno::Form2::Text1[0]).translated(tablero->Marco.topLeft()).adjusted(3, 3, -3, -3);
     const double contrasteMarcador = contrasteTinta(captura.copy(marcador));
     qInfo("score box digits: %.2f:1", contrasteMarcador);
     QVERIFY(contrasteMarcador >= 4.5);
     // The number of attempts is drawn whole, though the name does not fit.
-    const QRect linea1 = rectTwips(960, 480, 5895, 1095).translated(fin->Marco.topLeft());
+    const QRect linea1 = rectTwips(Diseno::Form4::Label1).translated(fin->Marco.topLeft());
     const QString intentos = QStringLiteral("con  %1 intentos").arg(4 + fallos);
     QVERIFY2(muestraTexto(captura.copy(linea1), intentos), qPrintable(intentos));
 
@@ -300,7 +299,7 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     QVERIFY(e.Visible(fin->Id));
     QVERIFY(e.Visible(tablero->Id));
     e.Guardar(e.Captura(), QStringLiteral("dupliko-fin-tras-minimizar"));
-    e.Clic(centro(*fin, {240, 3480, 3855, 975})); // "SEGUIR JUGANDO"
+    e.Clic(centro(*fin, Diseno::Form4::Command1)); // "SEGUIR JUGANDO"
     QVERIFY(e.EsperarSinVentana(TituloFin));
     QVERIFY(e.EsperarVentana(QStringLiteral("Selecciona el número de parejas")));
     QVERIFY(e.EsperarSinVentana(TituloTablero));

@@ -4,6 +4,7 @@
 // substitute, or the message for too few pictures), in bounded time, and no
 // file of the folder is lost or overwritten.
 
+#include "Disenos.h"
 #include "Escenario.h"
 #include "Controles.h"
 #include "Pantalla.h"
@@ -158,15 +159,15 @@ private slots:
     void nombresDeJugadores();
 
 private:
-    CarpetaDeTrabajo trabajo_;
+    std::optional<CarpetaDeTrabajo> trabajo_;
 };
 
 void TstHostiles::init() {
-    trabajo_.Entrar();
+    trabajo_.emplace();
 }
 
 void TstHostiles::cleanup() {
-    trabajo_.Salir();
+    trabajo_.reset();
 }
 
 void TstHostiles::carpetasHostiles_data() {
@@ -357,20 +358,22 @@ void TstHostiles::nombresDeJugadores() {
     const std::vector<RectTwips> marcos = ColocarCartas(0, pantalla.width(), pantalla.height());
     for (std::size_t i = 0; i < marcos.size(); ++i) {
         const RectTwips& m = marcos[i];
-        QCOMPARE(marco(t, static_cast<int>(i))->geometry(),
-                 rectTwips(m.left, m.top, m.width, m.height));
+        QCOMPARE(marco(t, static_cast<int>(i))->geometry(), rectTwips(m));
     }
     auto* etiqueta0 = hijo<EtiquetaAjustada>(t, QStringLiteral("Label1_0"));
     QCOMPARE(etiqueta0->text(), QStringLiteral("juegas ") + nombre1);
-    QCOMPARE(fueraDeSitio(etiqueta0, rectTwips(900, -25, 4095, 615)), QString());
+    QCOMPARE(fueraDeSitio(etiqueta0, rectTwips(Diseno::Form2::LeftLabel1_0, Diseno::Form2::TopLabel1,
+                                                   Diseno::Form2::Label1[0].width,
+                                                   Diseno::Form2::Label1[0].height)), QString());
     QCOMPARE(etiqueta0->lineasMostradas().size(), 1);
     QVERIFY(etiqueta0->lineasMostradas().first().startsWith(QStringLiteral("juegas")));
     if (QFontMetrics(etiqueta0->font()).horizontalAdvance(etiqueta0->text()) > etiqueta0->width())
         QVERIFY(etiqueta0->lineasMostradas().first().endsWith(QChar(0x2026)));
     if (dos) {
         auto* etiqueta1 = hijo<EtiquetaAjustada>(t, QStringLiteral("Label1_1"));
-        const double left = std::floor(pantalla.width() / 3 * 2);
-        QCOMPARE(fueraDeSitio(etiqueta1, rectTwips(left, -25, 4455, 615)), QString());
+        const RectTwips sitio{LeftSegundoJugador(pantalla.width()), Diseno::Form2::TopLabel1,
+                              Diseno::Form2::Label1[1].width, Diseno::Form2::Label1[1].height};
+        QCOMPARE(fueraDeSitio(etiqueta1, rectTwips(sitio)), QString());
     }
 
     QCOMPARE(resultadoVisible(etiqueta0, QStringLiteral("juegas ") + nombre1), QString());
@@ -380,8 +383,8 @@ void TstHostiles::nombresDeJugadores() {
         auto* linea1 = hijo<EtiquetaAjustada>(form4, QStringLiteral("Label1"));
         auto* linea2 = hijo<EtiquetaAjustada>(form4, QStringLiteral("Label2"));
         final.clear();
-        final << fueraDeSitio(linea1, rectTwips(960, 480, 5895, 1095))
-              << fueraDeSitio(linea2, rectTwips(960, 1920, 6015, 1215))
+        final << fueraDeSitio(linea1, rectTwips(Diseno::Form4::Label1))
+              << fueraDeSitio(linea2, rectTwips(Diseno::Form4::Label2))
               << resultadoVisible(linea1, nombre1)
               << (dos ? resultadoVisible(linea2, nombre2) : QString());
         pulsar(form4, QStringLiteral("Command1"));

@@ -24,6 +24,8 @@ private slots:
     void cadaOpcionUsaSusCartas_data();
     void cadaOpcionUsaSusCartas();
     void panelQuedaDentroDelMarco();
+    void etiquetaDelSegundoJugador_data();
+    void etiquetaDelSegundoJugador();
     void sumaSeDetieneEnLosExtremos();
     void textosFinalesConSuEspaciado_data();
     void textosFinalesConSuEspaciado();
@@ -128,6 +130,20 @@ void TstLogica::cadaOpcionUsaSusCartas() {
 void TstLogica::panelQuedaDentroDelMarco() {
     const RectTwips panel = panelDeMarco({300, 5610, 3690, 4960});
     QCOMPARE(panel, (RectTwips{1, 100, 3689, 4835}));
+}
+
+void TstLogica::etiquetaDelSegundoJugador_data() {
+    QTest::addColumn<double>("pantallaW");
+    QTest::addColumn<double>("left");
+    QTest::newRow("15360 twips") << 15360.0 << 10240.0;
+    QTest::newRow("rounded down after the multiplication") << 1001.0 << 667.0;
+    QTest::newRow("a third that is not whole") << 1000.0 << 666.0;
+}
+
+void TstLogica::etiquetaDelSegundoJugador() {
+    QFETCH(double, pantallaW);
+    QFETCH(double, left);
+    QCOMPARE(LeftSegundoJugador(pantallaW), left);
 }
 
 void TstLogica::sumaSeDetieneEnLosExtremos() {

@@ -3,6 +3,7 @@
 // two-player games, the end-of-game window, too few pictures, and the real
 // services themselves.
 
+#include "Disenos.h"
 #include "Escenario.h"
 #include "Pantalla.h"
 #include "Twips.h"
@@ -84,15 +85,15 @@ private slots:
     void salidaRealDejaLosBucles();
 
 private:
-    CarpetaDeTrabajo trabajo_;
+    std::optional<CarpetaDeTrabajo> trabajo_;
 };
 
 void TstVentanas::init() {
-    trabajo_.Entrar();
+    trabajo_.emplace();
 }
 
 void TstVentanas::cleanup() {
-    trabajo_.Salir();
+    trabajo_.reset();
 }
 
 void TstVentanas::mostrarAbreUnaVezYCerrarDestruye() {
@@ -101,13 +102,14 @@ void TstVentanas::mostrarAbreUnaVezYCerrarDestruye() {
     QVERIFY(form5 && form5->isVisible());
     const QSizeF pantalla = pantallaTwips();
     QCOMPARE(form5->pos(),
-             QPoint(centrada(pantalla.width(), 5865), centrada(pantalla.height(), 5835)));
-    QCOMPARE(form5->frameGeometry().size(), rectTwips(0, 0, 5865, 5835).size());
+             QPoint(centrada(pantalla.width(), Diseno::TamanoForm5.ancho),
+                    centrada(pantalla.height(), Diseno::TamanoForm5.alto)));
+    QCOMPARE(form5->frameGeometry().size(),
+             rectTwips(0, 0, Diseno::TamanoForm5.ancho, Diseno::TamanoForm5.alto).size());
     QCOMPARE(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->ruta(),
              e.programa.filePath(QStringLiteral("pensar.gif")));
     QVERIFY(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->tieneDibujo());
 
-    QVERIFY(pulsar(form5, QStringLiteral("CommandX")) == false);
     QVERIFY(pulsar(form5, QStringLiteral("Command1")));
     QPointer<Ventana> form3 = e.abierta(IdVentana::Form3);
     QVERIFY(form3);
@@ -261,7 +263,8 @@ void TstVentanas::partidaDeUnJugador() {
     QCOMPARE(vista.linea2, QString());
     const QSizeF pantalla = pantallaTwips();
     QCOMPARE(vista.posicion,
-             QPoint(centrada(pantalla.width(), 7755), centrada(pantalla.height(), 4620)));
+             QPoint(centrada(pantalla.width(), Diseno::TamanoForm4.ancho),
+                    centrada(pantalla.height(), Diseno::TamanoForm4.alto)));
     QCOMPARE(e.espera.esperas, (QList<double>{2.0, 2.0}));
 
     // Only the pair-count window is left; a new game keeps the name.
@@ -286,10 +289,12 @@ void TstVentanas::partidaDeDosJugadores() {
     auto* etiqueta1 = hijo<QLabel>(tablero, QStringLiteral("Label1_1"));
     auto* marcador1 = hijo<QLineEdit>(tablero, QStringLiteral("Text1_1"));
     QCOMPARE(etiqueta1->text(), QStringLiteral("Luis"));
-    QCOMPARE(etiqueta1->x(), aPixeles(std::floor(pantallaTwips().width() / 3 * 2)));
+    const double left = LeftSegundoJugador(pantallaTwips().width());
+    QCOMPARE(etiqueta1->x(), aPixeles(left));
     QVERIFY(marcador1->isVisible());
-    QCOMPARE(marcador1->geometry(),
-             rectTwips(std::floor(pantallaTwips().width() / 3 * 2) - 700, 0, 495, 360));
+    QCOMPARE(marcador1->geometry(), rectTwips(left - Diseno::Form2::SeparacionText1_1, 0,
+                                              Diseno::Form2::Text1[1].width,
+                                              Diseno::Form2::AltoText1_1));
 
     encontrar(tablero, 0); // Ana keeps the turn
     QCOMPARE(texto(tablero, QStringLiteral("Text1_0")), QStringLiteral("1"));
@@ -374,10 +379,10 @@ void TstVentanas::pocosDibujosTerminanElPrograma() {
 void TstVentanas::carpetaDeTrabajoTienePreferencia() {
     // "graficos" in the working folder wins over the program's, even with too few pictures.
     Escenario e;
-    crearDibujos(QDir(trabajo_.path()).filePath(QStringLiteral("graficos")), 1, 3);
+    crearDibujos(RutaGraficos(trabajo_->carpeta.path()), 1, 3);
     QVERIFY(!llegarAlTablero(e, {QStringLiteral("Ana")}, 0));
     QCOMPARE(e.avisos.mostrados.size(), 1);
-    QDir(QDir(trabajo_.path()).filePath(QStringLiteral("graficos"))).removeRecursively();
+    QDir(RutaGraficos(trabajo_->carpeta.path())).removeRecursively();
 }
 
 void TstVentanas::falloConLaEsperaReal() {

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <cmath>
 
-void colocar(QWidget* control, double left, double top, double ancho, double alto) {
-    control->setGeometry(rectTwips(left, top, ancho, alto));
+void colocar(QWidget* control, const RectTwips& sitio) {
+    control->setGeometry(rectTwips(sitio));
 }
 
 QFont fuenteDiseno(double puntos, bool negrita) {
@@ -36,7 +36,7 @@ Control* situar(Control* control, const QString& nombre, const QFont& fuente,
                 const RectTwips& sitio) {
     control->setObjectName(nombre);
     control->setFont(fuente);
-    colocar(control, sitio.left, sitio.top, sitio.width, sitio.height);
+    colocar(control, sitio);
     return control;
 }
 

@@ -16,7 +16,7 @@ class QPushButton;
 class QWidget;
 
 /// Places a control at a rectangle given in twips.
-void colocar(QWidget* control, double left, double top, double ancho, double alto);
+void colocar(QWidget* control, const RectTwips& sitio);
 
 /// The design font "MS Sans Serif" (or the nearest sans serif face) at a point size.
 QFont fuenteDiseno(double puntos, bool negrita);

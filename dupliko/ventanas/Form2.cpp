@@ -2,6 +2,7 @@
 
 #include "Disposicion.h"
 #include "Controles.h"
+#include "Disenos.h"
 #include "Pantalla.h"
 #include "Twips.h"
 #include "PanelDibujo.h"
@@ -40,14 +41,14 @@ Form2::Form2(Ventanas& ventanas)
     setPalette(fondo);
     setAutoFillBackground(true);
     colorPredeterminado_ = palette().color(QPalette::WindowText);
-    resize(rectTwips(0, 0, 9600, 7200).size());
+    resize(rectTwips(0, 0, Diseno::TamanoForm2.ancho, Diseno::TamanoForm2.alto).size());
 
     // Labels first: the cards lie over them where they meet.
-    Label1[0] =
-        nuevaEtiqueta(this, QStringLiteral("Label1_0"), QString(), 13.5, true, {0, 0, 4095, 615});
+    Label1[0] = nuevaEtiqueta(this, QStringLiteral("Label1_0"), QString(), 13.5, true,
+                              Diseno::Form2::Label1[0]);
     Label1[0]->setAutoFillBackground(true);
     Label1[1] = nuevaEtiqueta(this, QStringLiteral("Label1_1"), QString(), 13.5, true,
-                              {6240, -120, 4455, 615});
+                              Diseno::Form2::Label1[1]);
     // The cards cover all but the top line of the labels.
     for (EtiquetaAjustada* etiqueta : Label1)
         etiqueta->fijarLineasMaximas(1);
@@ -60,8 +61,8 @@ Form2::Form2(Ventanas& ventanas)
         Frame1[static_cast<std::size_t>(i)] = marco;
         WebBrowser1[static_cast<std::size_t>(i)] = marco->panel();
     }
-    Text1[0] = nuevoMarcador(this, 0, {360, 0, 495, 375});
-    Text1[1] = nuevoMarcador(this, 1, {7200, 0, 495, 420});
+    Text1[0] = nuevoMarcador(this, 0, Diseno::Form2::Text1[0]);
+    Text1[1] = nuevoMarcador(this, 1, Diseno::Form2::Text1[1]);
 }
 
 bool Form2::Form_Load() {
@@ -93,9 +94,8 @@ void Form2::ColocarCartas() {
     for (std::size_t i = 0; i < marcos.size(); ++i) {
         const RectTwips& m = marcos[i];
         Frame1[i]->show();
-        colocar(Frame1[i], m.left, m.top, m.width, m.height);
-        const RectTwips p = panelDeMarco(m);
-        colocar(WebBrowser1[i], p.left, p.top, p.width, p.height);
+        colocar(Frame1[i], m);
+        colocar(WebBrowser1[i], panelDeMarco(m));
     }
 }
 
@@ -129,7 +129,7 @@ void Form2::colocarJugadores() {
         return nombre.isEmpty() ? QStringLiteral("Puntos del jugador %1").arg(jugador)
                                 : QStringLiteral("Puntos de ") + nombre;
     };
-    Label1[0]->move(aPixeles(900), aPixeles(-25));
+    Label1[0]->move(aPixeles(Diseno::Form2::LeftLabel1_0), aPixeles(Diseno::Form2::TopLabel1));
     if (m.unJugador()) {
         Text1[0]->setAccessibleName(QStringLiteral("Parejas encontradas"));
         // Its caption stays empty for the whole game; hidden, nothing reads it.
@@ -138,10 +138,10 @@ void Form2::colocarJugadores() {
     }
     Text1[0]->setAccessibleName(puntosDe(m.Nombre1, 1));
     Text1[1]->setAccessibleName(puntosDe(m.Nombre2, 2));
-    const double left = std::floor(pantallaTwips().width() / 3 * 2);
-    Label1[1]->move(aPixeles(left), aPixeles(-25));
-    const QRect caja = rectTwips(left - 700, 0, 495, 360);
-    Text1[1]->setGeometry(caja);
+    const double left = LeftSegundoJugador(pantallaTwips().width());
+    Label1[1]->move(aPixeles(left), aPixeles(Diseno::Form2::TopLabel1));
+    Text1[1]->setGeometry(rectTwips(left - Diseno::Form2::SeparacionText1_1, 0,
+                                    Diseno::Form2::Text1[1].width, Diseno::Form2::AltoText1_1));
 }
 
 void Form2::mostrarCarta(int index) {

@@ -2,24 +2,26 @@
 
 #include "Form2.h"
 #include "Controles.h"
+#include "Disenos.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 
 Form4::Form4(Ventanas& ventanas)
-    : Ventana(ventanas, IdVentana::Form4, QStringLiteral("Fin juego"), 7755, 4620,
+    : Ventana(ventanas, IdVentana::Form4, QStringLiteral("Fin juego"), Diseno::TamanoForm4.ancho,
+              Diseno::TamanoForm4.alto,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Label1(nuevaEtiqueta(this, QStringLiteral("Label1"), QString(), 24, true,
-                           {960, 480, 5895, 1095})),
+                           Diseno::Form4::Label1)),
       Label2(nuevaEtiqueta(this, QStringLiteral("Label2"), QString(), 24, true,
-                           {960, 1920, 6015, 1215})) {
+                           Diseno::Form4::Label2)) {
     colorTexto(Label1, Azul);
     colorTexto(Label2, Azul);
     QPushButton* seguir =
         nuevoBoton(this, QStringLiteral("Command1"), QStringLiteral("SEGUIR JUGANDO"), 18, true,
-                   {240, 3480, 3855, 975});
+                   Diseno::Form4::Command1);
     QPushButton* fin = nuevoBoton(this, QStringLiteral("Command2"), QStringLiteral("FIN JUEGO"), 18,
-                                  true, {4320, 3480, 3135, 975});
+                                  true, Diseno::Form4::Command2);
     connect(seguir, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(fin, &QPushButton::clicked, this, &Form4::Command2_Click);
 }
