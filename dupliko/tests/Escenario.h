@@ -54,7 +54,7 @@ struct Escenario {
           ventanas(contexto, crearFormulario) {
         if (dibujos < 0)
             return;
-        crearDibujos(programa.filePath(QStringLiteral("graficos")), 1, dibujos);
+        crearDibujos(RutaGraficos(programa.path()), 1, dibujos);
         crearDibujo(programa.filePath(QStringLiteral("pensar.gif")));
     }
     Ventana* abierta(IdVentana id) const { return ventanas.abierta(id); }
@@ -69,6 +69,10 @@ struct Escenario {
     Contexto contexto;
     Ventanas ventanas;
 };
+
+// The label colours of the player on turn and of the other player.
+inline const QColor Rojo(255, 0, 0);
+inline const QColor Negro(0, 0, 0);
 
 template <typename Control> Control* hijo(QWidget* ventana, const QString& nombre) {
     return ventana ? ventana->findChild<Control*>(nombre) : nullptr;
@@ -98,15 +102,22 @@ inline void borrarPendientes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// From the splash window to the players window with the one- or two-player
+// panel open, by mouse; nullptr when a button is not there.
+inline Ventana* abrirPanelDeJugadores(Escenario& e, bool dos) {
+    e.ventanas.Show(IdVentana::Form5);
+    if (!pulsar(e.abierta(IdVentana::Form5), QStringLiteral("Command1")))
+        return nullptr;
+    Ventana* form3 = e.abierta(IdVentana::Form3);
+    return pulsar(form3, QStringLiteral("Command1_%1").arg(dos ? 1 : 0)) ? form3 : nullptr;
+}
+
 // From the splash window to a dealt board by mouse; one name means the
 // one-player panel.
 inline bool llegarAlTablero(Escenario& e, const QStringList& nombres, int opcion) {
-    e.ventanas.Show(IdVentana::Form5);
-    if (!pulsar(e.abierta(IdVentana::Form5), QStringLiteral("Command1")))
-        return false;
-    Ventana* form3 = e.abierta(IdVentana::Form3);
     const bool dos = nombres.size() == 2;
-    if (!pulsar(form3, dos ? QStringLiteral("Command1_1") : QStringLiteral("Command1_0")))
+    Ventana* form3 = abrirPanelDeJugadores(e, dos);
+    if (form3 == nullptr)
         return false;
     QTest::keyClicks(
         hijo<QLineEdit>(form3, dos ? QStringLiteral("Text1_1") : QStringLiteral("Text1_0")),

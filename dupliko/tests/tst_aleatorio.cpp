@@ -12,8 +12,6 @@
 
 namespace {
 
-const QColor Rojo(255, 0, 0);
-const QColor Negro(0, 0, 0);
 
 struct Modelo {
     int cartas = 0;

@@ -5,8 +5,8 @@
 // With DUPLIKO_CAPTURA set to a folder, the board is also saved there as a PNG.
 
 #include "Disenos.h"
+#include "Entregados.h"
 #include "Escenario.h"
-#include "Instalacion.h"
 #include "Twips.h"
 
 #include <QScreen>
@@ -44,11 +44,7 @@ void TstAltaDpi::tableroEnSuSitio() {
     const QDir entregados(QStringLiteral(DUPLIKO_DIBUJOS));
     const QDir graficos(RutaGraficos(e.programa.path()));
     QVERIFY(QDir().mkpath(graficos.path()));
-    for (int n = 1; n <= DibujosEntregados; ++n) {
-        const QString nombre = NombreDibujo(n);
-        QVERIFY(QFile::copy(entregados.filePath(QStringLiteral("cartas/") + nombre),
-                            graficos.filePath(nombre)));
-    }
+    QVERIFY(CopiarCartas(entregados, graficos));
     QVERIFY(QFile::copy(entregados.filePath(QStringLiteral("nombres.txt")),
                         graficos.filePath(QStringLiteral("nombres.txt"))));
     QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana"), QStringLiteral("Luis")}, 3));

@@ -12,6 +12,7 @@
 
 #include "Disenos.h"
 #include "Disposicion.h"
+#include "Entregados.h"
 #include "Escritorio.h"
 #include "Controles.h"
 #include "Twips.h"
@@ -161,16 +162,11 @@ bool muestraTexto(const QImage& region, const QString& texto) {
 // Copies the built program with its pictures into a fresh folder.
 bool prepararPrograma(const QDir& programa) {
     const QDir dibujos(QStringLiteral(DUPLIKO_DIBUJOS));
-    bool bien = QFile::copy(QStringLiteral(DUPLIKO_PROGRAMA),
-                            programa.filePath(QStringLiteral("Dupliko"))) &&
-                QFile::copy(dibujos.filePath(QStringLiteral("pensar.gif")),
-                            programa.filePath(QStringLiteral("pensar.gif")));
-    for (int n = 1; bien && n <= 49; ++n) {
-        const QString nombre = QString::number(n) + QStringLiteral(".gif");
-        bien = QFile::copy(dibujos.filePath(QStringLiteral("cartas/") + nombre),
-                           programa.filePath(nombre));
-    }
-    return bien;
+    return QFile::copy(QStringLiteral(DUPLIKO_PROGRAMA),
+                       programa.filePath(QStringLiteral("Dupliko"))) &&
+           QFile::copy(dibujos.filePath(QStringLiteral("pensar.gif")),
+                       programa.filePath(QStringLiteral("pensar.gif"))) &&
+           CopiarCartas(dibujos, programa);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ void entregar(const QDir& programa, int ultimo) {
 }
 
 QString graficos(const QDir& programa) {
-    return programa.filePath(QStringLiteral("graficos"));
+    return RutaGraficos(programa.path());
 }
 
 bool escribir(const QString& ruta, const QByteArray& datos) {
@@ -93,11 +93,8 @@ bool jugarConAna(Escenario& e, int opcion) {
 
 // The players window, its name boxes filled as if pasted, then "ACEPTAR".
 bool aceptar(Escenario& e, const QString& nombre1, const QString& nombre2, bool dos) {
-    e.ventanas.Show(IdVentana::Form5);
-    if (!pulsar(e.abierta(IdVentana::Form5), QStringLiteral("Command1")))
-        return false;
-    Ventana* form3 = e.abierta(IdVentana::Form3);
-    if (!pulsar(form3, QStringLiteral("Command1_%1").arg(dos ? 1 : 0)))
+    Ventana* form3 = abrirPanelDeJugadores(e, dos);
+    if (form3 == nullptr)
         return false;
     hijo<QLineEdit>(form3, QStringLiteral("Text1_%1").arg(dos ? 1 : 0))->setText(nombre1);
     if (dos)

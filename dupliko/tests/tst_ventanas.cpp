@@ -21,8 +21,6 @@
 
 namespace {
 
-const QColor Rojo(255, 0, 0);
-const QColor Negro(0, 0, 0);
 
 // What the end-of-game window showed; read while it is open and modal.
 struct VistaFinal {
