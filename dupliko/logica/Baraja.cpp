@@ -6,18 +6,17 @@ QString Baraja::RutaDeCarta(int carta) const {
 
 std::optional<Baraja> PrepararBaraja(int numParejas, const QString& carpetaActual,
                                      const QString& carpetaPrograma, Azar& azar) {
-    azar.sembrar();
+    azar.Sembrar();
     Baraja baraja;
-    baraja.carpeta = carpetaDibujosTablero(carpetaActual, carpetaPrograma);
-    const int totalDibujos = contarDibujos(baraja.carpeta);
+    baraja.carpeta = CarpetaDibujosTablero(carpetaActual, carpetaPrograma);
+    const int totalDibujos = ContarDibujos(baraja.carpeta);
     if (totalDibujos < numParejas)
         return std::nullopt;
-    baraja.nombres =
-        cargarNombresDibujos(rutaNombresDibujos(baraja.carpeta, carpetaPrograma));
+    baraja.nombres = CargarNombresDibujos(RutaNombresDibujos(baraja.carpeta, carpetaPrograma));
     baraja.reparto = SortearReparto(numParejas, totalDibujos, azar);
     for (int m = 0; m < 2 * numParejas; ++m) {
-        const auto carta = static_cast<std::size_t>(baraja.reparto.Posiciones.at(
-            static_cast<std::size_t>(m)));
+        const auto carta =
+            static_cast<std::size_t>(baraja.reparto.Posiciones.at(static_cast<std::size_t>(m)));
         baraja.dibujos.at(carta) = baraja.reparto.Dibujos.at(static_cast<std::size_t>(m / 2));
     }
     return baraja;

@@ -20,13 +20,13 @@ struct Rejilla {
     int filas = 0;
     int columnas = 0;
 };
-Rejilla rejillaDeOpcion(int opcionParejas);
+Rejilla RejillaDeOpcion(int opcionParejas);
 
 /// Frames of the cards in play, in index order, for a screen of W x H twips.
-std::vector<RectTwips> ColocarCartas(int opcionParejas, double anchoPantalla, double altoPantalla);
+std::vector<RectTwips> MarcosDeCartas(int opcionParejas, double anchoPantalla, double altoPantalla);
 
 /// The place of a picture pane inside a frame of the given size.
-RectTwips panelDeMarco(const RectTwips& marco);
+RectTwips PanelDeMarco(const RectTwips& marco);
 
 // Moving the keyboard focus over the cards in play. Left and right follow the
 // reading order, so they run on into the row above or below; up and down keep
@@ -34,7 +34,7 @@ RectTwips panelDeMarco(const RectTwips& marco);
 enum class Desplazamiento { Izquierda, Derecha, Arriba, Abajo, Primera, Ultima };
 
 /// The card the focus goes to from card indice for a pair-count index 0..3.
-int cartaVecina(int opcionParejas, int indice, Desplazamiento desplazamiento);
+int CartaVecina(int opcionParejas, int indice, Desplazamiento desplazamiento);
 
 /// Left of the second player's label on a screen W twips wide: floor(W / 3 x 2).
 double LeftSegundoJugador(double anchoPantalla);

@@ -8,11 +8,11 @@ namespace {
 
 // Fills n slots with floor(rango x r) + base, drawing a slot again while its
 // value repeats an earlier slot.
-std::vector<int> sortearDistintos(int n, int rango, int base, Azar& azar) {
+std::vector<int> SortearDistintos(int n, int rango, int base, Azar& azar) {
     std::vector<int> valores;
     valores.reserve(static_cast<std::size_t>(n));
     while (static_cast<int>(valores.size()) < n) {
-        const int valor = static_cast<int>(std::floor(rango * azar.siguiente())) + base;
+        const int valor = static_cast<int>(std::floor(rango * azar.Siguiente())) + base;
         if (std::find(valores.begin(), valores.end(), valor) == valores.end())
             valores.push_back(valor);
     }
@@ -21,7 +21,7 @@ std::vector<int> sortearDistintos(int n, int rango, int base, Azar& azar) {
 
 } // namespace
 
-int contarDibujos(const QString& carpeta) {
+int ContarDibujos(const QString& carpeta) {
     int n = 1;
     while (QFileInfo(RutaDibujo(carpeta, n)).isFile())
         ++n;
@@ -30,15 +30,15 @@ int contarDibujos(const QString& carpeta) {
 
 Reparto SortearReparto(int numParejas, int totalDibujos, Azar& azar) {
     Reparto r;
-    r.Dibujos = sortearDistintos(numParejas, totalDibujos, 1, azar);
-    r.Posiciones = sortearDistintos(2 * numParejas, 2 * numParejas, 0, azar);
+    r.Dibujos = SortearDistintos(numParejas, totalDibujos, 1, azar);
+    r.Posiciones = SortearDistintos(2 * numParejas, 2 * numParejas, 0, azar);
     for (int m = 0; m < 2 * numParejas; ++m)
         r.Parejas[static_cast<std::size_t>(m / 2)][static_cast<std::size_t>(m % 2)] =
             static_cast<std::int16_t>(r.Posiciones[static_cast<std::size_t>(m)]);
     return r;
 }
 
-QString carpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma) {
+QString CarpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma) {
     const QString enActual = RutaGraficos(carpetaActual);
     if (QFileInfo(enActual).isDir())
         return enActual;

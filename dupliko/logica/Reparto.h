@@ -25,7 +25,7 @@ inline constexpr int MaxCartas = 2 * MaxParejas;
 using TablaParejas = std::array<std::array<std::int16_t, 2>, MaxParejas>;
 
 /// Largest n such that 1.gif .. n.gif all exist as plain files in the folder.
-int contarDibujos(const QString& carpeta);
+int ContarDibujos(const QString& carpeta);
 
 struct Reparto {
     std::vector<int> Dibujos;    // picture number of each pair, 1..total
@@ -38,4 +38,4 @@ Reparto SortearReparto(int numParejas, int totalDibujos, Azar& azar);
 
 /// The folder the board reads pictures from: "graficos" in the working folder,
 /// or the one in the program's folder when the working folder has none.
-QString carpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma);
+QString CarpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma);

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-int aPixeles(double twips) {
+int APixeles(double twips) {
     return static_cast<int>(std::lround(twips / TwipsPorPixel));
 }
 
-QRect rectTwips(double left, double top, double ancho, double alto) {
-    const int x = aPixeles(left);
-    const int y = aPixeles(top);
-    return QRect(x, y, aPixeles(left + ancho) - x, aPixeles(top + alto) - y);
+QRect RectPixeles(double left, double top, double ancho, double alto) {
+    const int x = APixeles(left);
+    const int y = APixeles(top);
+    return QRect(x, y, APixeles(left + ancho) - x, APixeles(top + alto) - y);
 }
 
-QRect rectTwips(const RectTwips& rect) {
-    return rectTwips(rect.left, rect.top, rect.width, rect.height);
+QRect RectPixeles(const RectTwips& rect) {
+    return RectPixeles(rect.left, rect.top, rect.width, rect.height);
 }

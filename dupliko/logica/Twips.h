@@ -18,8 +18,8 @@ struct RectTwips {
 };
 
 /// The nearest whole pixel to a twip value.
-int aPixeles(double twips);
+int APixeles(double twips);
 
 /// A rectangle given in twips, in pixels.
-QRect rectTwips(double left, double top, double ancho, double alto);
-QRect rectTwips(const RectTwips& rect);
+QRect RectPixeles(double left, double top, double ancho, double alto);
+QRect RectPixeles(const RectTwips& rect);

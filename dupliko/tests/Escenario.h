@@ -51,14 +51,14 @@ struct Escenario {
         : programa(plantilla.isEmpty() ? QTemporaryDir() : QTemporaryDir(plantilla)),
           contexto{Module1{}, avisos, esperaReal ? static_cast<Espera&>(real) : espera,
                    azar,      salida, programa.path()},
-          ventanas(contexto, crearFormulario) {
+          ventanas(contexto, CrearFormulario) {
         if (dibujos < 0)
             return;
         crearDibujos(RutaGraficos(programa.path()), 1, dibujos);
         crearDibujo(programa.filePath(QStringLiteral("pensar.gif")));
     }
-    Ventana* abierta(IdVentana id) const { return ventanas.abierta(id); }
-    Form2* tablero() const { return qobject_cast<Form2*>(abierta(IdVentana::Form2)); }
+    Ventana* Abierta(IdVentana id) const { return ventanas.Abierta(id); }
+    Form2* tablero() const { return qobject_cast<Form2*>(Abierta(IdVentana::Form2)); }
 
     QTemporaryDir programa;
     AvisosFalsos avisos;
@@ -106,9 +106,9 @@ inline void borrarPendientes() {
 // panel open, by mouse; nullptr when a button is not there.
 inline Ventana* abrirPanelDeJugadores(Escenario& e, bool dos) {
     e.ventanas.Show(IdVentana::Form5);
-    if (!pulsar(e.abierta(IdVentana::Form5), QStringLiteral("Command1")))
+    if (!pulsar(e.Abierta(IdVentana::Form5), QStringLiteral("Command1")))
         return nullptr;
-    Ventana* form3 = e.abierta(IdVentana::Form3);
+    Ventana* form3 = e.Abierta(IdVentana::Form3);
     return pulsar(form3, QStringLiteral("Command1_%1").arg(dos ? 1 : 0)) ? form3 : nullptr;
 }
 
@@ -126,7 +126,7 @@ inline bool llegarAlTablero(Escenario& e, const QStringList& nombres, int opcion
         QTest::keyClicks(hijo<QLineEdit>(form3, QStringLiteral("Text2")), nombres.value(1));
     if (!pulsar(form3, QStringLiteral("Command2")))
         return false;
-    if (!pulsar(e.abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(opcion)))
+    if (!pulsar(e.Abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(opcion)))
         return false;
     return e.tablero() != nullptr && e.tablero()->isVisible();
 }
@@ -148,8 +148,8 @@ inline bool caraArriba(Form2* tablero, int carta) {
 }
 
 inline int carta(Form2* tablero, int pareja, int columna) {
-    return tablero->tablero()
-        .parejas()[static_cast<std::size_t>(pareja)][static_cast<std::size_t>(columna)];
+    return tablero->TableroDeJuego()
+        .Parejas()[static_cast<std::size_t>(pareja)][static_cast<std::size_t>(columna)];
 }
 
 inline void encontrar(Form2* tablero, int pareja) {
@@ -162,7 +162,7 @@ inline void encontrar(Form2* tablero, int pareja) {
 template <typename Accion> void alAbrirseElFinal(Escenario& e, Accion accion) {
     auto* vigia = new QTimer(&e.ventanas);
     QObject::connect(vigia, &QTimer::timeout, [&e, accion, vigia] {
-        Ventana* form4 = e.abierta(IdVentana::Form4);
+        Ventana* form4 = e.Abierta(IdVentana::Form4);
         if (form4 == nullptr)
             return;
         vigia->stop();

@@ -52,17 +52,17 @@ void TstAltaDpi::tableroEnSuSitio() {
     QCOMPARE(t->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
     // Laid out for the screen's size in logical pixels, whatever its device pixels.
     const QSizeF pantalla = QSizeF(PantallaLogica) * TwipsPorPixel;
-    const std::vector<RectTwips> marcos = ColocarCartas(3, pantalla.width(), pantalla.height());
+    const std::vector<RectTwips> marcos = MarcosDeCartas(3, pantalla.width(), pantalla.height());
     for (int i = 0; i < MaxCartas; ++i) {
         const RectTwips& m = marcos[static_cast<std::size_t>(i)];
-        QCOMPARE(marco(t, i)->geometry(), rectTwips(m));
-        QCOMPARE(panel(t, i)->geometry(), rectTwips(panelDeMarco(m)));
+        QCOMPARE(marco(t, i)->geometry(), RectPixeles(m));
+        QCOMPARE(panel(t, i)->geometry(), RectPixeles(PanelDeMarco(m)));
     }
-    QCOMPARE(hijo<QLabel>(t, QStringLiteral("Label1_1"))->pos(),
-             QPoint(aPixeles(LeftSegundoJugador(pantalla.width())),
-                    aPixeles(Diseno::Form2::TopLabel1)));
+    QCOMPARE(
+        hijo<QLabel>(t, QStringLiteral("Label1_1"))->pos(),
+        QPoint(APixeles(LeftSegundoJugador(pantalla.width())), APixeles(Diseno::Form2::TopLabel1)));
     for (int c = 0; c < MaxCartas; ++c)
-        QVERIFY(panel(t, c)->tieneDibujo());
+        QVERIFY(panel(t, c)->TieneDibujo());
     encontrar(t, 0);
     encontrar(t, 1);
     voltear(t, carta(t, 2, 0));
@@ -97,12 +97,12 @@ void TstAltaDpi::panelDibujaEnPixelesDelDispositivo() {
     auto* panelDibujo = new PanelDibujo(&ventana);
     if (leidoA.isValid()) {
         panelDibujo->setGeometry(QRect(QPoint(10, 10), leidoA));
-        panelDibujo->navegar(ruta);
-        QVERIFY(panelDibujo->tieneDibujo());
+        panelDibujo->Navegar(ruta);
+        QVERIFY(panelDibujo->TieneDibujo());
     }
     panelDibujo->setGeometry(QRect(QPoint(10, 10), logico));
     if (!leidoA.isValid())
-        panelDibujo->navegar(ruta);
+        panelDibujo->Navegar(ruta);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     const QImage imagen = panelDibujo->grab().toImage();

@@ -10,11 +10,11 @@
 // - the end window shows the whole number of attempts beside a shortened name;
 // - the end window belongs to the board, and minimising it loses nothing.
 
+#include "Controles.h"
 #include "Disenos.h"
 #include "Disposicion.h"
 #include "Entregados.h"
 #include "Escritorio.h"
-#include "Controles.h"
 #include "Twips.h"
 
 #include <QColor>
@@ -38,7 +38,7 @@ const QSize Pantalla(1280, 1024);
 
 // A control of a window design, on the screen.
 QPoint centro(const TVentanaX& ventana, const RectTwips& sitio) {
-    return rectTwips(sitio).translated(ventana.Marco.topLeft()).center();
+    return RectPixeles(sitio).translated(ventana.Marco.topLeft()).center();
 }
 
 // Whether the window manager offers to maximise the window.
@@ -76,8 +76,8 @@ std::optional<TVentanaX> esperarTablero(const TEscritorio& e) {
 QList<QRect> cartasEnPantalla(const TVentanaX& tablero) {
     QList<QRect> cartas;
     for (const RectTwips& m :
-         ColocarCartas(0, Pantalla.width() * TwipsPorPixel, Pantalla.height() * TwipsPorPixel))
-        cartas << rectTwips(m).translated(tablero.Marco.topLeft());
+         MarcosDeCartas(0, Pantalla.width() * TwipsPorPixel, Pantalla.height() * TwipsPorPixel))
+        cartas << RectPixeles(m).translated(tablero.Marco.topLeft());
     return cartas;
 }
 
@@ -125,7 +125,7 @@ double contrasteTinta(const QImage& caja) {
 // in the region: the fully inked pixels of the text as this process draws it
 // must match those on the screen, nearly all, at one place.
 bool muestraTexto(const QImage& region, const QString& texto) {
-    const QFont fuente = fuenteDiseno(24, true);
+    const QFont fuente = FuenteDiseno(24, true);
     const QFontMetrics medidas(fuente);
     QImage modelo(medidas.horizontalAdvance(texto), medidas.height(), QImage::Format_RGB32);
     modelo.fill(region.pixelColor(0, 0));
@@ -279,13 +279,14 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     QVERIFY(!maximizable(e, *fin));
     QCOMPARE(duenoDe(e, *fin), tablero->Id.toULongLong());
     // The score box: its digits against the box.
-    const QRect marcador =
-        rectTwips(Diseno::Form2::Text1[0]).translated(tablero->Marco.topLeft()).adjusted(3, 3, -3, -3);
+    const QRect marcador = RectPixeles(Diseno::Form2::Text1[0])
+                               .translated(tablero->Marco.topLeft())
+                               .adjusted(3, 3, -3, -3);
     const double contrasteMarcador = contrasteTinta(captura.copy(marcador));
     qInfo("score box digits: %.2f:1", contrasteMarcador);
     QVERIFY(contrasteMarcador >= 4.5);
     // The number of attempts is drawn whole, though the name does not fit.
-    const QRect linea1 = rectTwips(Diseno::Form4::Label1).translated(fin->Marco.topLeft());
+    const QRect linea1 = RectPixeles(Diseno::Form4::Label1).translated(fin->Marco.topLeft());
     const QString intentos = QStringLiteral("con  %1 intentos").arg(4 + fallos);
     QVERIFY2(muestraTexto(captura.copy(linea1), intentos), qPrintable(intentos));
 

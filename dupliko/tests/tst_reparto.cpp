@@ -48,8 +48,8 @@ void TstReparto::cuentaSoloLaSerieSinHuecos() {
         if (huecoEsCarpeta)
             QDir().mkdir(RutaDibujo(dir.path(), hueco));
     }
-    QCOMPARE(contarDibujos(dir.path()), total);
-    QCOMPARE(contarDibujos(dir.filePath(QStringLiteral("no-existe"))), 0);
+    QCOMPARE(ContarDibujos(dir.path()), total);
+    QCOMPARE(ContarDibujos(dir.filePath(QStringLiteral("no-existe"))), 0);
 }
 
 void TstReparto::repartoCumpleSusInvariantes_data() {
@@ -105,9 +105,9 @@ void TstReparto::carpetaDelTablero() {
     QTemporaryDir actual;
     QTemporaryDir programa;
     const QString enPrograma = QDir(programa.path()).filePath(QStringLiteral("graficos"));
-    QCOMPARE(carpetaDibujosTablero(actual.path(), programa.path()), enPrograma);
+    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), enPrograma);
     QDir(actual.path()).mkdir(QStringLiteral("graficos"));
-    QCOMPARE(carpetaDibujosTablero(actual.path(), programa.path()),
+    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()),
              QDir(actual.path()).filePath(QStringLiteral("graficos")));
 }
 
@@ -144,7 +144,8 @@ void TstReparto::barajaDeLasCarpetas() {
     QTemporaryDir trabajo;
     QTemporaryDir programa;
     // The other folder holds more pictures, which must not be counted.
-    const QString carpeta = RutaGraficos(donde == Donde::Trabajo ? trabajo.path() : programa.path());
+    const QString carpeta =
+        RutaGraficos(donde == Donde::Trabajo ? trabajo.path() : programa.path());
     if (donde == Donde::Trabajo)
         crearDibujos(RutaGraficos(programa.path()), 1, 49);
     if (donde != Donde::Ninguna)

@@ -7,11 +7,11 @@
 #include <QWidget>
 #include <cmath>
 
-void colocar(QWidget* control, const RectTwips& sitio) {
-    control->setGeometry(rectTwips(sitio));
+void Colocar(QWidget* control, const RectTwips& sitio) {
+    control->setGeometry(RectPixeles(sitio));
 }
 
-QFont fuenteDiseno(double puntos, bool negrita) {
+QFont FuenteDiseno(double puntos, bool negrita) {
     QFont fuente;
     fuente.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                         QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
@@ -24,7 +24,7 @@ QFont fuenteDiseno(double puntos, bool negrita) {
     return fuente;
 }
 
-Qt::WindowFlags marcoFijo() {
+Qt::WindowFlags MarcoFijo() {
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
            Qt::WindowCloseButtonHint;
 }
@@ -32,41 +32,41 @@ Qt::WindowFlags marcoFijo() {
 namespace {
 
 template <typename Control>
-Control* situar(Control* control, const QString& nombre, const QFont& fuente,
+Control* Situar(Control* control, const QString& nombre, const QFont& fuente,
                 const RectTwips& sitio) {
     control->setObjectName(nombre);
     control->setFont(fuente);
-    colocar(control, sitio);
+    Colocar(control, sitio);
     return control;
 }
 
 } // namespace
 
-EtiquetaAjustada* nuevaEtiqueta(QWidget* padre, const QString& nombre, const QString& texto,
+EtiquetaAjustada* NuevaEtiqueta(QWidget* padre, const QString& nombre, const QString& texto,
                                 double puntos, bool negrita, const RectTwips& sitio,
                                 Qt::Alignment alineacion) {
     auto* label =
-        situar(new EtiquetaAjustada(texto, padre), nombre, fuenteDiseno(puntos, negrita), sitio);
+        Situar(new EtiquetaAjustada(texto, padre), nombre, FuenteDiseno(puntos, negrita), sitio);
     label->setWordWrap(true);
     label->setAlignment(alineacion | Qt::AlignTop);
     return label;
 }
 
-QPushButton* nuevoBoton(QWidget* padre, const QString& nombre, const QString& texto, double puntos,
+QPushButton* NuevoBoton(QWidget* padre, const QString& nombre, const QString& texto, double puntos,
                         bool negrita, const RectTwips& sitio) {
     auto* boton =
-        situar(new QPushButton(texto, padre), nombre, fuenteDiseno(puntos, negrita), sitio);
+        Situar(new QPushButton(texto, padre), nombre, FuenteDiseno(puntos, negrita), sitio);
     // Enter presses the button with the focus, as Space does.
     boton->setAutoDefault(true);
     return boton;
 }
 
-QLineEdit* nuevoTexto(QWidget* padre, const QString& nombre, double puntos,
+QLineEdit* NuevoTexto(QWidget* padre, const QString& nombre, double puntos,
                       const RectTwips& sitio) {
-    return situar(new QLineEdit(padre), nombre, fuenteDiseno(puntos, true), sitio);
+    return Situar(new QLineEdit(padre), nombre, FuenteDiseno(puntos, true), sitio);
 }
 
-void colorTexto(QWidget* control, const QColor& color) {
+void PonerColorTexto(QWidget* control, const QColor& color) {
     QPalette paleta = control->palette();
     paleta.setColor(QPalette::WindowText, color);
     paleta.setColor(QPalette::Text, color);

@@ -16,24 +16,24 @@ class QPushButton;
 class QWidget;
 
 /// Places a control at a rectangle given in twips.
-void colocar(QWidget* control, const RectTwips& sitio);
+void Colocar(QWidget* control, const RectTwips& sitio);
 
 /// The design font "MS Sans Serif" (or the nearest sans serif face) at a point size.
-QFont fuenteDiseno(double puntos, bool negrita);
+QFont FuenteDiseno(double puntos, bool negrita);
 
 /// Window frame of the fixed-size windows: title, window menu and close box only.
-Qt::WindowFlags marcoFijo();
+Qt::WindowFlags MarcoFijo();
 
 /// A label that wraps at word boundaries and starts at its top.
-EtiquetaAjustada* nuevaEtiqueta(QWidget* padre, const QString& nombre, const QString& texto,
+EtiquetaAjustada* NuevaEtiqueta(QWidget* padre, const QString& nombre, const QString& texto,
                                 double puntos, bool negrita, const RectTwips& sitio,
                                 Qt::Alignment alineacion = Qt::AlignLeft);
-QPushButton* nuevoBoton(QWidget* padre, const QString& nombre, const QString& texto, double puntos,
+QPushButton* NuevoBoton(QWidget* padre, const QString& nombre, const QString& texto, double puntos,
                         bool negrita, const RectTwips& sitio);
-QLineEdit* nuevoTexto(QWidget* padre, const QString& nombre, double puntos, const RectTwips& sitio);
+QLineEdit* NuevoTexto(QWidget* padre, const QString& nombre, double puntos, const RectTwips& sitio);
 
 /// Sets the colour of a control's text.
-void colorTexto(QWidget* control, const QColor& color);
+void PonerColorTexto(QWidget* control, const QColor& color);
 
 /// Blue of the design, RGB (0, 0, 255).
 inline const QColor Azul{0, 0, 255};

@@ -25,8 +25,10 @@ inline constexpr Tamano TamanoForm5{5865, 5835};
 
 /// The pair-count window.
 namespace Form1 {
-inline constexpr std::array<RectTwips, 4> Command1{
-    {{600, 240, 3135, 735}, {600, 1080, 3135, 735}, {600, 1920, 3135, 735}, {600, 2760, 3135, 735}}};
+inline constexpr std::array<RectTwips, 4> Command1{{{600, 240, 3135, 735},
+                                                    {600, 1080, 3135, 735},
+                                                    {600, 1920, 3135, 735},
+                                                    {600, 2760, 3135, 735}}};
 } // namespace Form1
 
 /// The board; its player labels and second score box move when it deals.

@@ -6,12 +6,12 @@
 #include <QToolTip>
 #include <algorithm>
 
-void EtiquetaAjustada::fijarLineasMaximas(int lineas) {
+void EtiquetaAjustada::FijarLineasMaximas(int lineas) {
     lineasMaximas_ = lineas;
     update();
 }
 
-int EtiquetaAjustada::lineasQueCaben() const {
+int EtiquetaAjustada::LineasQueCaben() const {
     // A line is shown when its letters above the baseline fit in the label.
     const QFontMetrics medidas(font());
     int lineas = 1;
@@ -20,14 +20,14 @@ int EtiquetaAjustada::lineasQueCaben() const {
     return lineasMaximas_ > 0 ? std::min(lineas, lineasMaximas_) : lineas;
 }
 
-void EtiquetaAjustada::fijarTexto(const QString& texto, qsizetype desde, qsizetype largo) {
+void EtiquetaAjustada::FijarTexto(const QString& texto, qsizetype desde, qsizetype largo) {
     textoConParte_ = texto;
     desde_ = std::clamp<qsizetype>(desde, 0, texto.size());
     largo_ = std::clamp<qsizetype>(largo, 0, texto.size() - desde_);
     setText(texto);
 }
 
-QStringList EtiquetaAjustada::partir(const QString& texto) const {
+QStringList EtiquetaAjustada::Partir(const QString& texto) const {
     QTextLayout disposicion(texto, font());
     QTextOption opcion;
     opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -47,9 +47,9 @@ QStringList EtiquetaAjustada::partir(const QString& texto) const {
     return lineas;
 }
 
-QString EtiquetaAjustada::recortar(qsizetype desde, qsizetype largo) const {
+QString EtiquetaAjustada::Recortar(qsizetype desde, qsizetype largo) const {
     const QString todo = text();
-    const int caben = lineasQueCaben();
+    const int caben = LineasQueCaben();
     const auto recorte = [&](qsizetype guardados) {
         // Never split a character made of two UTF-16 units.
         if (guardados > 0 && todo.at(desde + guardados).isLowSurrogate())
@@ -59,7 +59,7 @@ QString EtiquetaAjustada::recortar(qsizetype desde, qsizetype largo) const {
             parte.chop(1);
         return todo.left(desde) + parte + QChar(0x2026) + todo.mid(desde + largo);
     };
-    const auto cabe = [&](const QString& texto) { return partir(texto).size() <= caben; };
+    const auto cabe = [&](const QString& texto) { return Partir(texto).size() <= caben; };
     // The most characters of the part that let the whole fit; fewer kept, fewer lines.
     qsizetype cabenHasta = -1;
     qsizetype bajo = 0;
@@ -76,27 +76,27 @@ QString EtiquetaAjustada::recortar(qsizetype desde, qsizetype largo) const {
     if (cabenHasta >= 0)
         return recorte(cabenHasta);
     // Not even the rest of the caption fits: it is cut from its end instead.
-    return desde == 0 && largo == todo.size() ? QString(QChar(0x2026)) : recortar(0, todo.size());
+    return desde == 0 && largo == todo.size() ? QString(QChar(0x2026)) : Recortar(0, todo.size());
 }
 
-QString EtiquetaAjustada::textoMostrado() const {
+QString EtiquetaAjustada::TextoMostrado() const {
     const QString todo = text();
-    if (todo.isEmpty() || partir(todo).size() <= lineasQueCaben())
+    if (todo.isEmpty() || Partir(todo).size() <= LineasQueCaben())
         return todo;
     if (todo == textoConParte_ && largo_ > 0)
-        return recortar(desde_, largo_);
-    return recortar(0, todo.size());
+        return Recortar(desde_, largo_);
+    return Recortar(0, todo.size());
 }
 
-QStringList EtiquetaAjustada::lineasMostradas() const {
-    const QString mostrado = textoMostrado();
-    return mostrado.isEmpty() ? QStringList() : partir(mostrado);
+QStringList EtiquetaAjustada::LineasMostradas() const {
+    const QString mostrado = TextoMostrado();
+    return mostrado.isEmpty() ? QStringList() : Partir(mostrado);
 }
 
 bool EtiquetaAjustada::event(QEvent* evento) {
     if (evento->type() == QEvent::ToolTip) {
         // A shortened caption shows itself whole in the tooltip.
-        if (textoMostrado() != text())
+        if (TextoMostrado() != text())
             QToolTip::showText(static_cast<QHelpEvent*>(evento)->globalPos(), text(), this);
         else
             QToolTip::hideText();
@@ -112,7 +112,7 @@ void EtiquetaAjustada::paintEvent(QPaintEvent*) {
     const int paso = QFontMetrics(font()).lineSpacing();
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     int y = 0;
-    for (const QString& linea : lineasMostradas()) {
+    for (const QString& linea : LineasMostradas()) {
         pintor.drawText(QRect(0, y, width(), paso), horizontal | Qt::AlignTop | Qt::TextSingleLine,
                         linea);
         y += paso;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-void pintarMarcaFoco(QPainter& pintor, const QRect& rect) {
+void PintarMarcaFoco(QPainter& pintor, const QRect& rect) {
     // Dark blue inside, yellow outside: visible on the grey board and on any picture.
     constexpr int Grosor = 3;
     pintor.save();

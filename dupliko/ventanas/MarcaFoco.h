@@ -4,4 +4,4 @@ class QPainter;
 class QRect;
 
 /// Draws the ring of the control with the keyboard focus along the inside of rect.
-void pintarMarcaFoco(QPainter& pintor, const QRect& rect);
+void PintarMarcaFoco(QPainter& pintor, const QRect& rect);

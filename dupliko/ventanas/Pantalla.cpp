@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-QSizeF pantallaTwips() {
+QSizeF PantallaTwips() {
     const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
     return QSizeF(pantalla.width() * TwipsPorPixel, pantalla.height() * TwipsPorPixel);
 }

@@ -3,4 +3,4 @@
 #include <QSizeF>
 
 /// The primary screen's size in twips.
-QSizeF pantallaTwips();
+QSizeF PantallaTwips();
