@@ -112,7 +112,8 @@ bool Form2::Repartir(int numParejas) {
         return false;
     }
     baraja_ = std::move(*baraja);
-    for (int carta = 0; carta < 2 * numParejas; ++carta) {
+    // In the order of the shuffle, as the deal loads them.
+    for (const int carta : baraja_.reparto.Posiciones) {
         const int dibujo = baraja_.dibujos.at(static_cast<std::size_t>(carta));
         PanelDibujo* panel = WebBrowser1.at(static_cast<std::size_t>(carta));
         // A picture that cannot be read still tells its pair by name or number.
