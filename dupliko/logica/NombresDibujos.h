@@ -24,6 +24,6 @@ NombresDibujos CargarNombresDibujos(const QString& ruta);
 /// the program's folder (where the pictures were delivered). Empty when neither exists.
 QString RutaNombresDibujos(const QString& carpetaDibujos, const QString& carpetaPrograma);
 
-/// What a screen reader says of card Indice (0-based): "Carta 5: boca abajo", or the
+/// What a screen reader says of card indice (0-based): "Carta 5: boca abajo", or the
 /// picture's name ("Carta 5: perro") when face up, or its number when the name is unknown.
 QString TextoCarta(int indice, bool bocaArriba, const NombresDibujos& nombres, int dibujo);

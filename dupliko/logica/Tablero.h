@@ -56,7 +56,7 @@ public:
     /// Labels and score boxes for the start of a game; resets Fallos with one player.
     void PrepararJugadores();
 
-    /// A click on card Indice (0 .. 2 x NumParejas - 1).
+    /// A click on card indice (0 .. 2 x NumParejas - 1).
     Jugada Voltear(int indice);
     /// Ends a missed attempt after its pause; indice is the second card.
     void DevolverFallo(int indice);
