@@ -33,7 +33,7 @@ namespace {
 
 class AvisosBench : public Avisos {
 public:
-    void mostrar(const QString& titulo, const QString& texto) override {
+    void Mostrar(const QString& titulo, const QString& texto) override {
         std::fprintf(stderr, "bench_reparto: aviso \"%s\": %s\n", qPrintable(titulo),
                      qPrintable(texto));
         std::exit(1);
@@ -42,13 +42,13 @@ public:
 
 class EsperaBench : public Espera {
 public:
-    void esperar(double) override {}
+    void Esperar(double) override {}
 };
 
 class AzarBench : public Azar {
 public:
-    void sembrar() override { generador_.seed(7); }
-    double siguiente() override {
+    void Sembrar() override { generador_.seed(7); }
+    double Siguiente() override {
         return std::generate_canonical<double, 32>(generador_) * 0.999999;
     }
 
@@ -58,7 +58,7 @@ private:
 
 class SalidaBench : public Salida {
 public:
-    void terminar() override {}
+    void Terminar() override {}
 };
 
 [[noreturn]] void fallar(const char* que) {
@@ -144,23 +144,23 @@ struct Tiempos {
 // One round: the deal and the turn of the first card.
 Tiempos ronda(Contexto& contexto) {
     contexto.modulo = Module1{};
-    Ventanas ventanas(contexto, crearFormulario);
+    Ventanas ventanas(contexto, CrearFormulario);
     ventanas.Show(IdVentana::Form5);
-    pulsar(ventanas.abierta(IdVentana::Form5), QStringLiteral("Command1"));
-    Ventana* jugadores = ventanas.abierta(IdVentana::Form3);
+    pulsar(ventanas.Abierta(IdVentana::Form5), QStringLiteral("Command1"));
+    Ventana* jugadores = ventanas.Abierta(IdVentana::Form3);
     pulsar(jugadores, QStringLiteral("Command1_0"));
     jugadores->findChild<QLineEdit*>(QStringLiteral("Text1_0"))->setText(QStringLiteral("Ana"));
     pulsar(jugadores, QStringLiteral("Command2"));
-    Ventana* parejas = ventanas.abierta(IdVentana::Form1);
+    Ventana* parejas = ventanas.Abierta(IdVentana::Form1);
     QCoreApplication::processEvents();
 
     Tiempos t{};
     t.reparto = cronometrar([&] { pulsar(parejas, QStringLiteral("Command1_3")); },
                             [&](QWidget* w) {
-                                QWidget* tablero = ventanas.abierta(IdVentana::Form2);
+                                QWidget* tablero = ventanas.Abierta(IdVentana::Form2);
                                 return tablero != nullptr && w->window() == tablero;
                             });
-    QWidget* tablero = ventanas.abierta(IdVentana::Form2);
+    QWidget* tablero = ventanas.Abierta(IdVentana::Form2);
     if (tablero == nullptr || !tablero->isVisible())
         fallar("no se abrió el tablero");
     QCoreApplication::processEvents();

@@ -34,7 +34,7 @@ namespace {
 
 class SinEspera : public Espera {
 public:
-    void esperar(double) override {}
+    void Esperar(double) override {}
 };
 
 struct Memoria {
@@ -72,29 +72,29 @@ bool pulsar(QWidget* ventana, const QString& boton) {
 bool llegarALasParejas(Ventanas& ventanas) {
     if (!pulsar(ventanas.Show(IdVentana::Form5), QStringLiteral("Command1")))
         return false;
-    Ventana* form3 = ventanas.abierta(IdVentana::Form3);
+    Ventana* form3 = ventanas.Abierta(IdVentana::Form3);
     if (!pulsar(form3, QStringLiteral("Command1_0")))
         return false;
     QTest::keyClicks(form3->findChild<QLineEdit*>(QStringLiteral("Text1_0")),
                      QStringLiteral("Ana"));
     return pulsar(form3, QStringLiteral("Command2")) &&
-           ventanas.abierta(IdVentana::Form1) != nullptr;
+           ventanas.Abierta(IdVentana::Form1) != nullptr;
 }
 
 // One deal with the given pair count option, from the pair count window back
 // to it; the end window is left by "SEGUIR JUGANDO" from inside the last click.
 bool jugarReparto(Ventanas& ventanas, int opcion) {
-    if (!pulsar(ventanas.abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(opcion)))
+    if (!pulsar(ventanas.Abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(opcion)))
         return false;
-    auto* tablero = qobject_cast<Form2*>(ventanas.abierta(IdVentana::Form2));
+    auto* tablero = qobject_cast<Form2*>(ventanas.Abierta(IdVentana::Form2));
     if (tablero == nullptr)
         return false;
-    const auto parejas = tablero->tablero().parejas();
-    const int numParejas = tablero->tablero().numParejas();
+    const auto parejas = tablero->TableroDeJuego().Parejas();
+    const int numParejas = tablero->TableroDeJuego().NumParejas();
     bool seguido = false;
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (Ventana* form4 = ventanas.abierta(IdVentana::Form4)) {
+        if (Ventana* form4 = ventanas.Abierta(IdVentana::Form4)) {
             vigia.stop();
             seguido = pulsar(form4, QStringLiteral("Command1"));
         }
@@ -105,7 +105,7 @@ bool jugarReparto(Ventanas& ventanas, int opcion) {
             QTest::mouseClick(tablero->findChild<QWidget*>(QStringLiteral("Frame1_%1").arg(carta)),
                               Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return seguido && ventanas.abierta(IdVentana::Form2) == nullptr;
+    return seguido && ventanas.Abierta(IdVentana::Form2) == nullptr;
 }
 
 } // namespace
@@ -132,7 +132,7 @@ int main(int argc, char* argv[]) {
     AzarReal azar;
     SalidaReal salida;
     Contexto contexto{Module1{}, avisos, espera, azar, salida, programa.path()};
-    Ventanas ventanas(contexto, crearFormulario);
+    Ventanas ventanas(contexto, CrearFormulario);
     if (!llegarALasParejas(ventanas)) {
         std::fprintf(stderr, "sesion_dupliko: never reached the pair count window\n");
         return 1;

@@ -10,5 +10,5 @@ struct PosicionTwips {
 };
 
 /// Left and top that place a window of the given outer size in the middle of the screen.
-PosicionTwips centrar(double anchoPantalla, double altoPantalla, double anchoVentana,
-                      double altoVentana);
+PosicionTwips PosicionCentrada(double anchoPantalla, double altoPantalla, double anchoVentana,
+                               double altoVentana);

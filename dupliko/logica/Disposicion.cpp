@@ -10,7 +10,7 @@ struct Fila {
     double height;
 };
 
-Fila filaDeRejilla(int fila, int divisor, double alto) {
+Fila FilaDeRejilla(int fila, int divisor, double alto) {
     const double parte = alto / divisor;
     if (divisor == 2) {
         const double altura = std::floor(parte - 800);
@@ -23,29 +23,30 @@ Fila filaDeRejilla(int fila, int divisor, double alto) {
 
 } // namespace
 
-Rejilla rejillaDeOpcion(int opcionParejas) {
+Rejilla RejillaDeOpcion(int opcionParejas) {
     static constexpr std::array<Rejilla, 4> rejillas{{{2, 4}, {3, 4}, {4, 5}, {4, 6}}};
     return rejillas.at(static_cast<std::size_t>(opcionParejas));
 }
 
-std::vector<RectTwips> ColocarCartas(int opcionParejas, double anchoPantalla, double altoPantalla) {
-    const Rejilla rejilla = rejillaDeOpcion(opcionParejas);
+std::vector<RectTwips> MarcosDeCartas(int opcionParejas, double anchoPantalla,
+                                      double altoPantalla) {
+    const Rejilla rejilla = RejillaDeOpcion(opcionParejas);
     const double ancho = std::floor(anchoPantalla / rejilla.columnas - 150);
     std::vector<RectTwips> marcos;
     for (int fila = 0; fila < rejilla.filas; ++fila) {
-        const Fila f = filaDeRejilla(fila, rejilla.filas, altoPantalla);
+        const Fila f = FilaDeRejilla(fila, rejilla.filas, altoPantalla);
         for (int columna = 0; columna < rejilla.columnas; ++columna)
             marcos.push_back({columna * ancho + 300, f.top, ancho, f.height});
     }
     return marcos;
 }
 
-RectTwips panelDeMarco(const RectTwips& marco) {
+RectTwips PanelDeMarco(const RectTwips& marco) {
     return {1, 100, marco.width - 1, marco.height - 125};
 }
 
-int cartaVecina(int opcionParejas, int indice, Desplazamiento desplazamiento) {
-    const Rejilla rejilla = rejillaDeOpcion(opcionParejas);
+int CartaVecina(int opcionParejas, int indice, Desplazamiento desplazamiento) {
+    const Rejilla rejilla = RejillaDeOpcion(opcionParejas);
     const int ultima = rejilla.filas * rejilla.columnas - 1;
     int destino = indice;
     switch (desplazamiento) {
@@ -67,4 +68,8 @@ int cartaVecina(int opcionParejas, int indice, Desplazamiento desplazamiento) {
         return ultima;
     }
     return destino < 0 || destino > ultima ? indice : destino;
+}
+
+double LeftSegundoJugador(double anchoPantalla) {
+    return std::floor(anchoPantalla / 3 * 2);
 }

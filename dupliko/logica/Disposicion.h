@@ -11,29 +11,22 @@
 // value, after any multiplication. A card's picture pane sits at 1, 100 inside
 // its frame and is 1 twip narrower and 125 twips lower than the frame.
 
-#include <vector>
+#include "Twips.h"
 
-/// A rectangle in twips; fractional values are allowed.
-struct RectTwips {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    bool operator==(const RectTwips&) const = default;
-};
+#include <vector>
 
 /// Rows and columns of the grid for a pair-count index 0..3.
 struct Rejilla {
     int filas = 0;
     int columnas = 0;
 };
-Rejilla rejillaDeOpcion(int opcionParejas);
+Rejilla RejillaDeOpcion(int opcionParejas);
 
 /// Frames of the cards in play, in index order, for a screen of W x H twips.
-std::vector<RectTwips> ColocarCartas(int opcionParejas, double anchoPantalla, double altoPantalla);
+std::vector<RectTwips> MarcosDeCartas(int opcionParejas, double anchoPantalla, double altoPantalla);
 
 /// The place of a picture pane inside a frame of the given size.
-RectTwips panelDeMarco(const RectTwips& marco);
+RectTwips PanelDeMarco(const RectTwips& marco);
 
 // Moving the keyboard focus over the cards in play. Left and right follow the
 // reading order, so they run on into the row above or below; up and down keep
@@ -41,4 +34,7 @@ RectTwips panelDeMarco(const RectTwips& marco);
 enum class Desplazamiento { Izquierda, Derecha, Arriba, Abajo, Primera, Ultima };
 
 /// The card the focus goes to from card indice for a pair-count index 0..3.
-int cartaVecina(int opcionParejas, int indice, Desplazamiento desplazamiento);
+int CartaVecina(int opcionParejas, int indice, Desplazamiento desplazamiento);
+
+/// Left of the second player's label on a screen W twips wide: floor(W / 3 x 2).
+double LeftSegundoJugador(double anchoPantalla);

@@ -1,12 +1,14 @@
 #include "Instalacion.h"
 
+#include "ArchivosDibujos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-bool mismoContenido(const QString& a, const QString& b) {
+bool MismoContenido(const QString& a, const QString& b) {
     QFile fa(a);
     QFile fb(b);
     if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
@@ -16,11 +18,11 @@ bool mismoContenido(const QString& a, const QString& b) {
 
 // Copies to a temporary name beside the destination, checks the copy, gives
 // it its name, and only then removes the original.
-bool copiarYBorrar(const QString& origen, const QString& destino) {
+bool CopiarYBorrar(const QString& origen, const QString& destino) {
     const QString provisional = destino + QStringLiteral(".copiando");
     QFile::remove(provisional);
-    const bool copiado = QFile::copy(origen, provisional) && mismoContenido(origen, provisional) &&
-                         renombrarArchivo(provisional, destino);
+    const bool copiado = QFile::copy(origen, provisional) && MismoContenido(origen, provisional) &&
+                         RenombrarArchivo(provisional, destino);
     if (!copiado) {
         QFile::remove(provisional);
         return false;
@@ -35,56 +37,56 @@ bool copiarYBorrar(const QString& origen, const QString& destino) {
 }
 
 // Whether anything the game delivers, or an earlier run made, lies in the folder.
-bool tieneDatosDelJuego(const QDir& carpeta) {
+bool TieneDatosDelJuego(const QDir& carpeta) {
     if (QFileInfo(carpeta.filePath(QStringLiteral("pensar.gif"))).isFile() ||
-        QFileInfo(carpeta.filePath(QStringLiteral("graficos"))).isDir())
+        QFileInfo(RutaGraficos(carpeta.path())).isDir())
         return true;
     for (int n = 1; n <= DibujosEntregados; ++n)
-        if (QFileInfo::exists(carpeta.filePath(QString::number(n) + QStringLiteral(".gif"))))
+        if (QFileInfo::exists(RutaDibujo(carpeta.path(), n)))
             return true;
     return false;
 }
 
 } // namespace
 
-QString carpetaDatos(const QString& carpetaPrograma) {
+QString CarpetaDatos(const QString& carpetaPrograma) {
     const QDir programa(carpetaPrograma);
-    if (tieneDatosDelJuego(programa))
+    if (TieneDatosDelJuego(programa))
         return carpetaPrograma;
     const QString instalada =
         QDir::cleanPath(programa.filePath(QStringLiteral("../share/games/dupliko")));
-    if (QFileInfo(QDir(instalada).filePath(QStringLiteral("graficos"))).isDir())
+    if (QFileInfo(RutaGraficos(instalada)).isDir())
         return instalada;
     return carpetaPrograma;
 }
 
-bool renombrarArchivo(const QString& origen, const QString& destino) {
+bool RenombrarArchivo(const QString& origen, const QString& destino) {
     if (QFileInfo::exists(destino))
         return false;
     return QDir().rename(origen, destino);
 }
 
-bool moverArchivo(const QString& origen, const QString& destino, const Renombrar& renombrar) {
+bool MoverArchivo(const QString& origen, const QString& destino, const Renombrar& renombrar) {
     if (!QFileInfo(origen).isFile() || QFileInfo::exists(destino))
         return false;
     if (renombrar(origen, destino))
         return true;
-    return copiarYBorrar(origen, destino);
+    return CopiarYBorrar(origen, destino);
 }
 
-ResultadoInstalacion prepararCarpetaDibujos(const QString& carpetaPrograma,
+ResultadoInstalacion PrepararCarpetaDibujos(const QString& carpetaPrograma,
                                             const Renombrar& renombrar) {
     ResultadoInstalacion resultado;
     const QDir programa(carpetaPrograma);
-    const QString carpeta = programa.filePath(QStringLiteral("graficos"));
-    if (QFileInfo(carpeta).isDir() || !programa.mkdir(QStringLiteral("graficos")))
+    const QString carpeta = RutaGraficos(carpetaPrograma);
+    if (QFileInfo(carpeta).isDir() || !programa.mkdir(CarpetaGraficos))
         return resultado;
     resultado.carpetaCreada = true;
     const QDir graficos(carpeta);
     for (int n = 1; n <= DibujosEntregados; ++n) {
-        const QString nombre = QString::number(n) + QStringLiteral(".gif");
+        const QString nombre = NombreDibujo(n);
         const QString origen = programa.filePath(nombre);
-        if (moverArchivo(origen, graficos.filePath(nombre), renombrar))
+        if (MoverArchivo(origen, graficos.filePath(nombre), renombrar))
             resultado.movidos << nombre;
         else if (QFileInfo::exists(origen))
             resultado.dejados << nombre;

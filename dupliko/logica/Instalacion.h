@@ -30,11 +30,11 @@ inline constexpr int DibujosEntregados = 49;
 using Renombrar = std::function<bool(const QString& origen, const QString& destino)>;
 
 /// The plain rename of the platform (fails across file systems).
-bool renombrarArchivo(const QString& origen, const QString& destino);
+bool RenombrarArchivo(const QString& origen, const QString& destino);
 
 /// Moves one file, never overwriting and never losing it. Returns whether it moved.
-bool moverArchivo(const QString& origen, const QString& destino,
-                  const Renombrar& renombrar = renombrarArchivo);
+bool MoverArchivo(const QString& origen, const QString& destino,
+                  const Renombrar& renombrar = RenombrarArchivo);
 
 struct ResultadoInstalacion {
     bool carpetaCreada = false; // false also when the folder was already there
@@ -44,8 +44,8 @@ struct ResultadoInstalacion {
 
 /// The folder holding the delivered pictures for a program in carpetaPrograma:
 /// the program's folder, or <carpetaPrograma>/../share/games/dupliko for an installed copy.
-QString carpetaDatos(const QString& carpetaPrograma);
+QString CarpetaDatos(const QString& carpetaPrograma);
 
 /// Runs the set-up for the program's folder.
-ResultadoInstalacion prepararCarpetaDibujos(const QString& carpetaPrograma,
-                                            const Renombrar& renombrar = renombrarArchivo);
+ResultadoInstalacion PrepararCarpetaDibujos(const QString& carpetaPrograma,
+                                            const Renombrar& renombrar = RenombrarArchivo);

@@ -9,13 +9,13 @@ int NumParejasDeOpcion(int opcionParejas) {
     return parejas.at(static_cast<std::size_t>(opcionParejas));
 }
 
-std::int16_t sumaSaturada(std::int16_t a, int b) {
+std::int16_t SumaSaturada(std::int16_t a, int b) {
     const long suma = static_cast<long>(a) + b;
     return static_cast<std::int16_t>(std::clamp<long>(
         suma, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
-bool aceptarNombres(Module1& m, const QString& texto1Uno, const QString& texto1Dos,
+bool AceptarNombres(Module1& m, const QString& texto1Uno, const QString& texto1Dos,
                     const QString& texto2) {
     if (texto1Uno.isEmpty() && texto1Dos.isEmpty() && texto2.isEmpty())
         return false;
@@ -28,9 +28,9 @@ bool aceptarNombres(Module1& m, const QString& texto1Uno, const QString& texto1D
     return true;
 }
 
-LineasFinales textosFinJuego(const Module1& m, int puntos1, int puntos2) {
-    if (m.unJugador()) {
-        const std::int16_t intentos = sumaSaturada(m.Fallos, NumParejasDeOpcion(m.OpcionParejas));
+LineasFinales TextosFinJuego(const Module1& m, int puntos1, int puntos2) {
+    if (m.UnJugador()) {
+        const std::int16_t intentos = SumaSaturada(m.Fallos, NumParejasDeOpcion(m.OpcionParejas));
         return {m.Nombre1 + QStringLiteral(" has acabado el brindol con  ") +
                     QString::number(intentos) + QStringLiteral(" intentos"),
                 QString()};

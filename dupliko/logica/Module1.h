@@ -11,11 +11,11 @@ struct Module1 {
     std::int16_t Fallos = 0;
 
     /// A game is a one-player game exactly when the second name is empty.
-    bool unJugador() const { return Nombre2.isEmpty(); }
+    bool UnJugador() const { return Nombre2.isEmpty(); }
 };
 
 /// Title of the program, also used by message boxes that name none.
-inline QString tituloPrograma() {
+inline QString TituloPrograma() {
     return QStringLiteral("BRINDOL");
 }
 
@@ -23,12 +23,12 @@ inline QString tituloPrograma() {
 int NumParejasDeOpcion(int opcionParejas);
 
 /// a + b held within the signed 16-bit range (it stops at the ends, it never wraps).
-std::int16_t sumaSaturada(std::int16_t a, int b);
+std::int16_t SumaSaturada(std::int16_t a, int b);
 
 /// Stores the names typed in the players window. Returns false (and changes
 /// nothing) when all three boxes are empty. A non-empty one-player box makes a
 /// one-player game; otherwise both two-player boxes are taken as typed.
-bool aceptarNombres(Module1& m, const QString& texto1Uno, const QString& texto1Dos,
+bool AceptarNombres(Module1& m, const QString& texto1Uno, const QString& texto1Dos,
                     const QString& texto2);
 
 /// The two result lines of the end-of-game window.
@@ -36,4 +36,4 @@ struct LineasFinales {
     QString linea1;
     QString linea2;
 };
-LineasFinales textosFinJuego(const Module1& m, int puntos1, int puntos2);
+LineasFinales TextosFinJuego(const Module1& m, int puntos1, int puntos2);

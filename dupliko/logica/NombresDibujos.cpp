@@ -8,16 +8,16 @@ namespace {
 
 constexpr int MaxNumeroDibujo = 999;
 
-bool esArchivoNormal(const QString& ruta) {
+bool EsArchivoNormal(const QString& ruta) {
     return !ruta.isEmpty() && QFileInfo(ruta).isFile();
 }
 
 } // namespace
 
-NombresDibujos cargarNombresDibujos(const QString& ruta) {
+NombresDibujos CargarNombresDibujos(const QString& ruta) {
     NombresDibujos nombres;
     // Only plain files: a named pipe or a device would block or never end.
-    if (!esArchivoNormal(ruta))
+    if (!EsArchivoNormal(ruta))
         return nombres;
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
@@ -39,16 +39,16 @@ NombresDibujos cargarNombresDibujos(const QString& ruta) {
     return nombres;
 }
 
-QString rutaNombresDibujos(const QString& carpetaDibujos, const QString& carpetaPrograma) {
+QString RutaNombresDibujos(const QString& carpetaDibujos, const QString& carpetaPrograma) {
     for (const QString& carpeta : {carpetaDibujos, carpetaPrograma}) {
         const QString ruta = QDir(carpeta).filePath(QStringLiteral("nombres.txt"));
-        if (esArchivoNormal(ruta))
+        if (EsArchivoNormal(ruta))
             return ruta;
     }
     return QString();
 }
 
-QString textoCarta(int indice, bool bocaArriba, const NombresDibujos& nombres, int dibujo) {
+QString TextoCarta(int indice, bool bocaArriba, const NombresDibujos& nombres, int dibujo) {
     const QString carta = QStringLiteral("Carta %1: ").arg(indice + 1);
     if (!bocaArriba)
         return carta + QStringLiteral("boca abajo");

@@ -18,12 +18,12 @@ inline constexpr qint64 MaxBytesNombres = 64 * 1024;
 using NombresDibujos = QHash<int, QString>;
 
 /// Reads the names file at ruta; anything wrong only loses names.
-NombresDibujos cargarNombresDibujos(const QString& ruta);
+NombresDibujos CargarNombresDibujos(const QString& ruta);
 
 /// The names file for a picture folder: "nombres.txt" in it, or else the one in
 /// the program's folder (where the pictures were delivered). Empty when neither exists.
-QString rutaNombresDibujos(const QString& carpetaDibujos, const QString& carpetaPrograma);
+QString RutaNombresDibujos(const QString& carpetaDibujos, const QString& carpetaPrograma);
 
 /// What a screen reader says of card indice (0-based): "Carta 5: boca abajo", or the
 /// picture's name ("Carta 5: perro") when face up, or its number when the name is unknown.
-QString textoCarta(int indice, bool bocaArriba, const NombresDibujos& nombres, int dibujo);
+QString TextoCarta(int indice, bool bocaArriba, const NombresDibujos& nombres, int dibujo);

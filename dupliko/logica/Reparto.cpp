@@ -1,6 +1,5 @@
 #include "Reparto.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -9,11 +8,11 @@ namespace {
 
 // Fills n slots with floor(rango x r) + base, drawing a slot again while its
 // value repeats an earlier slot.
-std::vector<int> sortearDistintos(int n, int rango, int base, Azar& azar) {
+std::vector<int> SortearDistintos(int n, int rango, int base, Azar& azar) {
     std::vector<int> valores;
     valores.reserve(static_cast<std::size_t>(n));
     while (static_cast<int>(valores.size()) < n) {
-        const int valor = static_cast<int>(std::floor(rango * azar.siguiente())) + base;
+        const int valor = static_cast<int>(std::floor(rango * azar.Siguiente())) + base;
         if (std::find(valores.begin(), valores.end(), valor) == valores.end())
             valores.push_back(valor);
     }
@@ -22,30 +21,26 @@ std::vector<int> sortearDistintos(int n, int rango, int base, Azar& azar) {
 
 } // namespace
 
-QString rutaDibujo(const QString& carpeta, int numero) {
-    return QDir(carpeta).filePath(QString::number(numero) + QStringLiteral(".gif"));
-}
-
-int contarDibujos(const QString& carpeta) {
+int ContarDibujos(const QString& carpeta) {
     int n = 1;
-    while (QFileInfo(rutaDibujo(carpeta, n)).isFile())
+    while (QFileInfo(RutaDibujo(carpeta, n)).isFile())
         ++n;
     return n - 1;
 }
 
-Reparto repartir(int numParejas, int totalDibujos, Azar& azar) {
+Reparto SortearReparto(int numParejas, int totalDibujos, Azar& azar) {
     Reparto r;
-    r.Dibujos = sortearDistintos(numParejas, totalDibujos, 1, azar);
-    r.Posiciones = sortearDistintos(2 * numParejas, 2 * numParejas, 0, azar);
+    r.Dibujos = SortearDistintos(numParejas, totalDibujos, 1, azar);
+    r.Posiciones = SortearDistintos(2 * numParejas, 2 * numParejas, 0, azar);
     for (int m = 0; m < 2 * numParejas; ++m)
         r.Parejas[static_cast<std::size_t>(m / 2)][static_cast<std::size_t>(m % 2)] =
             static_cast<std::int16_t>(r.Posiciones[static_cast<std::size_t>(m)]);
     return r;
 }
 
-QString carpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma) {
-    const QString enActual = QDir(carpetaActual).filePath(QStringLiteral("graficos"));
+QString CarpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma) {
+    const QString enActual = RutaGraficos(carpetaActual);
     if (QFileInfo(enActual).isDir())
         return enActual;
-    return QDir(carpetaPrograma).filePath(QStringLiteral("graficos"));
+    return RutaGraficos(carpetaPrograma);
 }

@@ -10,6 +10,7 @@
 // earlier slot. Picture k lies on the cards of shuffled slots 2k and 2k + 1,
 // which become row k of the pair table (columns 0 and 1).
 
+#include "ArchivosDibujos.h"
 #include "Servicios.h"
 
 #include <QString>
@@ -23,11 +24,8 @@ inline constexpr int MaxCartas = 2 * MaxParejas;
 /// Row k holds the two card indexes that show the k-th picture drawn.
 using TablaParejas = std::array<std::array<std::int16_t, 2>, MaxParejas>;
 
-/// Full path of picture number n in the folder.
-QString rutaDibujo(const QString& carpeta, int numero);
-
 /// Largest n such that 1.gif .. n.gif all exist as plain files in the folder.
-int contarDibujos(const QString& carpeta);
+int ContarDibujos(const QString& carpeta);
 
 struct Reparto {
     std::vector<int> Dibujos;    // picture number of each pair, 1..total
@@ -36,8 +34,8 @@ struct Reparto {
 };
 
 /// Deals p pairs from total pictures (total >= p) with draws from azar.
-Reparto repartir(int numParejas, int totalDibujos, Azar& azar);
+Reparto SortearReparto(int numParejas, int totalDibujos, Azar& azar);
 
 /// The folder the board reads pictures from: "graficos" in the working folder,
 /// or the one in the program's folder when the working folder has none.
-QString carpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma);
+QString CarpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma);

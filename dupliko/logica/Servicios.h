@@ -10,28 +10,28 @@ class Avisos {
 public:
     virtual ~Avisos() = default;
     /// Shows a message box with the text, the title and one OK button; returns when it is closed.
-    virtual void mostrar(const QString& titulo, const QString& texto) = 0;
+    virtual void Mostrar(const QString& titulo, const QString& texto) = 0;
 };
 
 class Espera {
 public:
     virtual ~Espera() = default;
     /// Returns once the given seconds have passed; no user input is acted on meanwhile.
-    virtual void esperar(double segundos) = 0;
+    virtual void Esperar(double segundos) = 0;
 };
 
 class Azar {
 public:
     virtual ~Azar() = default;
     /// Seeds the generator from the clock.
-    virtual void sembrar() = 0;
+    virtual void Sembrar() = 0;
     /// A uniform draw r with 0 <= r < 1.
-    virtual double siguiente() = 0;
+    virtual double Siguiente() = 0;
 };
 
 class Salida {
 public:
     virtual ~Salida() = default;
     /// Ends the program.
-    virtual void terminar() = 0;
+    virtual void Terminar() = 0;
 };

@@ -42,7 +42,7 @@ enum class Jugada {
     Primera,      // first card of an attempt
     Pareja,       // second card, a match with pairs left
     UltimaPareja, // second card, the last pair: the game is over
-    Fallo,        // second card, no match: pause, then devolverFallo
+    Fallo,        // second card, no match: pause, then DevolverFallo
 };
 
 class Tablero {
@@ -50,36 +50,36 @@ public:
     explicit Tablero(Module1& modulo) : modulo_(modulo) {}
 
     /// Points, found pairs and accepted turns back to 0; every card face down.
-    void reiniciar();
+    void Reiniciar();
     /// Sets the pairs in play and the pair table dealt for them.
-    void fijarParejas(int numParejas, const TablaParejas& parejas);
+    void FijarParejas(int numParejas, const TablaParejas& parejas);
     /// Labels and score boxes for the start of a game; resets Fallos with one player.
-    void prepararJugadores();
+    void PrepararJugadores();
 
     /// A click on card indice (0 .. 2 x NumParejas - 1).
-    Jugada voltear(int indice);
+    Jugada Voltear(int indice);
     /// Ends a missed attempt after its pause; indice is the second card.
-    void devolverFallo(int indice);
+    void DevolverFallo(int indice);
 
-    bool bocaArriba(int indice) const { return bocaArriba_.at(static_cast<std::size_t>(indice)); }
+    bool BocaArriba(int indice) const { return bocaArriba_.at(static_cast<std::size_t>(indice)); }
     /// Whether the card belongs to a pair already found (face up for the rest of the game).
-    bool emparejada(int indice) const { return emparejada_.at(static_cast<std::size_t>(indice)); }
-    const Etiqueta& etiqueta(int i) const { return etiquetas_.at(static_cast<std::size_t>(i)); }
-    const Marcador& marcador(int i) const { return marcadores_.at(static_cast<std::size_t>(i)); }
-    int numParejas() const { return numParejas_; }
-    int encontradas() const { return encontradas_; }
-    int cartasVueltas() const { return cartasVueltas_; }
-    int cartaAnterior() const { return cartaAnterior_; }
-    int puntos1() const { return puntos1_; }
-    int puntos2() const { return puntos2_; }
-    const TablaParejas& parejas() const { return parejas_; }
+    bool Emparejada(int indice) const { return emparejada_.at(static_cast<std::size_t>(indice)); }
+    const Etiqueta& EtiquetaDe(int i) const { return etiquetas_.at(static_cast<std::size_t>(i)); }
+    const Marcador& MarcadorDe(int i) const { return marcadores_.at(static_cast<std::size_t>(i)); }
+    int NumParejas() const { return numParejas_; }
+    int Encontradas() const { return encontradas_; }
+    int CartasVueltas() const { return cartasVueltas_; }
+    int CartaAnterior() const { return cartaAnterior_; }
+    int Puntos1() const { return puntos1_; }
+    int Puntos2() const { return puntos2_; }
+    const TablaParejas& Parejas() const { return parejas_; }
 
 private:
-    QString enTurno(const QString& nombre) const;
-    bool esTurnoDe(int jugador) const;
-    void ponerEtiqueta(int i, const QString& texto, ColorTexto color);
-    void sumarPunto(int jugador);
-    bool forman(int a, int b) const;
+    QString EnTurno(const QString& nombre) const;
+    bool EsTurnoDe(int jugador) const;
+    void PonerEtiqueta(int i, const QString& texto, ColorTexto color);
+    void SumarPunto(int jugador);
+    bool Forman(int a, int b) const;
 
     Module1& modulo_;
     int numParejas_ = 0;

@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> codigo = atenderLineaOrdenes(argc, argv))
         return *codigo;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(tituloPrograma());
+    QApplication::setApplicationName(TituloPrograma());
     QApplication::setApplicationVersion(versionPrograma());
     QApplication::setWindowIcon(iconoPrograma());
     // The window layer ends the program when its last window closes; windows
@@ -38,9 +38,9 @@ int main(int argc, char* argv[]) {
     SalidaReal salida;
     // An installed copy finds its pictures under <prefix>/share/games/dupliko; a copy
     // run from its own folder keeps them beside the program.
-    const QString datos = carpetaDatos(QApplication::applicationDirPath());
+    const QString datos = CarpetaDatos(QApplication::applicationDirPath());
     Contexto contexto{Module1{}, avisos, espera, azar, salida, datos};
-    Ventanas ventanas(contexto, crearFormulario);
+    Ventanas ventanas(contexto, CrearFormulario);
     ventanas.Show(IdVentana::Form5);
     return QApplication::exec();
 }

@@ -3,6 +3,8 @@
 // Fixture pictures: small image files named N.gif. Their content is PNG (Qt
 // writes no GIF), which Qt's readers recognise by content.
 
+#include "ArchivosDibujos.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -18,5 +20,5 @@ inline void crearDibujo(const QString& ruta, int numero = 0) {
 inline void crearDibujos(const QString& carpeta, int primero, int ultimo) {
     QDir().mkpath(carpeta);
     for (int n = primero; n <= ultimo; ++n)
-        crearDibujo(QDir(carpeta).filePath(QString::number(n) + QStringLiteral(".gif")), n);
+        crearDibujo(RutaDibujo(carpeta, n), n);
 }

@@ -20,18 +20,26 @@
 #include <QTest>
 #include <QTimer>
 
-// A temporary working folder without "graficos": a test enters it in init()
-// and leaves it in cleanup(), so the board never finds pictures by accident.
+// Makes a folder the working folder for its own lifetime, and the one before
+// it again when it ends, also when a failed check leaves the test early.
+class CambioDeCarpeta {
+public:
+    explicit CambioDeCarpeta(const QString& carpeta) : anterior_(QDir::currentPath()) {
+        QDir::setCurrent(carpeta);
+    }
+    ~CambioDeCarpeta() { QDir::setCurrent(anterior_); }
+    CambioDeCarpeta(const CambioDeCarpeta&) = delete;
+    CambioDeCarpeta& operator=(const CambioDeCarpeta&) = delete;
+
+private:
+    QString anterior_;
+};
+
+// A temporary working folder without "graficos", the working folder while it
+// lives, so the board never finds pictures by accident.
 struct CarpetaDeTrabajo {
     QTemporaryDir carpeta;
-    QString anterior;
-
-    void Entrar() {
-        anterior = QDir::currentPath();
-        QDir::setCurrent(carpeta.path());
-    }
-    void Salir() { QDir::setCurrent(anterior); }
-    QString path() const { return carpeta.path(); }
+    CambioDeCarpeta cambio{carpeta.path()};
 };
 
 // A program folder with "pensar.gif" and a "graficos" holding 1.gif .. n.gif
@@ -43,14 +51,14 @@ struct Escenario {
         : programa(plantilla.isEmpty() ? QTemporaryDir() : QTemporaryDir(plantilla)),
           contexto{Module1{}, avisos, esperaReal ? static_cast<Espera&>(real) : espera,
                    azar,      salida, programa.path()},
-          ventanas(contexto, crearFormulario) {
+          ventanas(contexto, CrearFormulario) {
         if (dibujos < 0)
             return;
-        crearDibujos(programa.filePath(QStringLiteral("graficos")), 1, dibujos);
+        crearDibujos(RutaGraficos(programa.path()), 1, dibujos);
         crearDibujo(programa.filePath(QStringLiteral("pensar.gif")));
     }
-    Ventana* abierta(IdVentana id) const { return ventanas.abierta(id); }
-    Form2* tablero() const { return qobject_cast<Form2*>(abierta(IdVentana::Form2)); }
+    Ventana* Abierta(IdVentana id) const { return ventanas.Abierta(id); }
+    Form2* tablero() const { return qobject_cast<Form2*>(Abierta(IdVentana::Form2)); }
 
     QTemporaryDir programa;
     AvisosFalsos avisos;
@@ -61,6 +69,10 @@ struct Escenario {
     Contexto contexto;
     Ventanas ventanas;
 };
+
+// The label colours of the player on turn and of the other player.
+inline const QColor Rojo(255, 0, 0);
+inline const QColor Negro(0, 0, 0);
 
 template <typename Control> Control* hijo(QWidget* ventana, const QString& nombre) {
     return ventana ? ventana->findChild<Control*>(nombre) : nullptr;
@@ -90,15 +102,22 @@ inline void borrarPendientes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// From the splash window to the players window with the one- or two-player
+// panel open, by mouse; nullptr when a button is not there.
+inline Ventana* abrirPanelDeJugadores(Escenario& e, bool dos) {
+    e.ventanas.Show(IdVentana::Form5);
+    if (!pulsar(e.Abierta(IdVentana::Form5), QStringLiteral("Command1")))
+        return nullptr;
+    Ventana* form3 = e.Abierta(IdVentana::Form3);
+    return pulsar(form3, QStringLiteral("Command1_%1").arg(dos ? 1 : 0)) ? form3 : nullptr;
+}
+
 // From the splash window to a dealt board by mouse; one name means the
 // one-player panel.
 inline bool llegarAlTablero(Escenario& e, const QStringList& nombres, int opcion) {
-    e.ventanas.Show(IdVentana::Form5);
-    if (!pulsar(e.abierta(IdVentana::Form5), QStringLiteral("Command1")))
-        return false;
-    Ventana* form3 = e.abierta(IdVentana::Form3);
     const bool dos = nombres.size() == 2;
-    if (!pulsar(form3, dos ? QStringLiteral("Command1_1") : QStringLiteral("Command1_0")))
+    Ventana* form3 = abrirPanelDeJugadores(e, dos);
+    if (form3 == nullptr)
         return false;
     QTest::keyClicks(
         hijo<QLineEdit>(form3, dos ? QStringLiteral("Text1_1") : QStringLiteral("Text1_0")),
@@ -107,7 +126,7 @@ inline bool llegarAlTablero(Escenario& e, const QStringList& nombres, int opcion
         QTest::keyClicks(hijo<QLineEdit>(form3, QStringLiteral("Text2")), nombres.value(1));
     if (!pulsar(form3, QStringLiteral("Command2")))
         return false;
-    if (!pulsar(e.abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(opcion)))
+    if (!pulsar(e.Abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(opcion)))
         return false;
     return e.tablero() != nullptr && e.tablero()->isVisible();
 }
@@ -129,8 +148,8 @@ inline bool caraArriba(Form2* tablero, int carta) {
 }
 
 inline int carta(Form2* tablero, int pareja, int columna) {
-    return tablero->tablero()
-        .parejas()[static_cast<std::size_t>(pareja)][static_cast<std::size_t>(columna)];
+    return tablero->TableroDeJuego()
+        .Parejas()[static_cast<std::size_t>(pareja)][static_cast<std::size_t>(columna)];
 }
 
 inline void encontrar(Form2* tablero, int pareja) {
@@ -143,7 +162,7 @@ inline void encontrar(Form2* tablero, int pareja) {
 template <typename Accion> void alAbrirseElFinal(Escenario& e, Accion accion) {
     auto* vigia = new QTimer(&e.ventanas);
     QObject::connect(vigia, &QTimer::timeout, [&e, accion, vigia] {
-        Ventana* form4 = e.abierta(IdVentana::Form4);
+        Ventana* form4 = e.Abierta(IdVentana::Form4);
         if (form4 == nullptr)
             return;
         vigia->stop();

@@ -12,7 +12,7 @@
 
 class AvisosFalsos : public Avisos {
 public:
-    void mostrar(const QString& titulo, const QString& texto) override {
+    void Mostrar(const QString& titulo, const QString& texto) override {
         mostrados.append({titulo, texto});
     }
     QList<QPair<QString, QString>> mostrados;
@@ -20,19 +20,19 @@ public:
 
 class EsperaFalsa : public Espera {
 public:
-    void esperar(double segundos) override { esperas.append(segundos); }
+    void Esperar(double segundos) override { esperas.append(segundos); }
     QList<double> esperas;
 };
 
-/// Repeatable draws: a generator with a fixed seed, reseeded by sembrar().
+/// Repeatable draws: a generator with a fixed seed, reseeded by Sembrar().
 class AzarFijo : public Azar {
 public:
     explicit AzarFijo(unsigned semilla = 7) : semilla_(semilla), generador_(semilla) {}
-    void sembrar() override {
+    void Sembrar() override {
         ++siembras;
         generador_.seed(semilla_ + static_cast<unsigned>(siembras));
     }
-    double siguiente() override {
+    double Siguiente() override {
         return std::generate_canonical<double, 32>(generador_) * 0.999999;
     }
     int siembras = 0;
@@ -46,8 +46,8 @@ private:
 class AzarGuionado : public Azar {
 public:
     explicit AzarGuionado(QList<double> valores) : valores_(std::move(valores)) {}
-    void sembrar() override {}
-    double siguiente() override { return valores_.at(siguiente_++); }
+    void Sembrar() override {}
+    double Siguiente() override { return valores_.at(siguiente_++); }
 
 private:
     QList<double> valores_;
@@ -56,6 +56,6 @@ private:
 
 class SalidaFalsa : public Salida {
 public:
-    void terminar() override { ++veces; }
+    void Terminar() override { ++veces; }
     int veces = 0;
 };

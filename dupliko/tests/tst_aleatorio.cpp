@@ -12,9 +12,6 @@
 
 namespace {
 
-const QColor Rojo(255, 0, 0);
-const QColor Negro(0, 0, 0);
-
 struct Modelo {
     int cartas = 0;
     QSet<int> emparejadas;
@@ -36,11 +33,11 @@ QString diferencias(Form2* t, const Modelo& m, const Module1& modulo, int fallos
         if (enJuego && caraArriba(t, i) != arriba)
             d << QStringLiteral("card %1 face up: %2").arg(i).arg(!arriba);
     }
-    const Tablero& tab = t->tablero();
-    if (tab.puntos1() != m.puntos[0] || tab.puntos2() != m.puntos[1])
-        d << QStringLiteral("points %1/%2").arg(tab.puntos1()).arg(tab.puntos2());
-    if (tab.puntos1() + tab.puntos2() != tab.encontradas() ||
-        tab.encontradas() != m.emparejadas.size() / 2)
+    const Tablero& tab = t->TableroDeJuego();
+    if (tab.Puntos1() != m.puntos[0] || tab.Puntos2() != m.puntos[1])
+        d << QStringLiteral("points %1/%2").arg(tab.Puntos1()).arg(tab.Puntos2());
+    if (tab.Puntos1() + tab.Puntos2() != tab.Encontradas() ||
+        tab.Encontradas() != m.emparejadas.size() / 2)
         d << QStringLiteral("points do not add up to the pairs found");
     if (modulo.Fallos != fallosAntes + m.fallos)
         d << QStringLiteral("misses %1").arg(modulo.Fallos);
@@ -50,7 +47,7 @@ QString diferencias(Form2* t, const Modelo& m, const Module1& modulo, int fallos
             d << QStringLiteral("score box %1").arg(j);
     }
     const QString enTurno0 = QStringLiteral("juegas ") + modulo.Nombre1;
-    const bool dos = !modulo.unJugador();
+    const bool dos = !modulo.UnJugador();
     const QString etiqueta0 = m.turno == 0 ? enTurno0 : modulo.Nombre1;
     const QColor color0 = m.turno == 0 ? Rojo : Negro;
     if (texto(t, QStringLiteral("Label1_0")) != etiqueta0 ||
@@ -76,7 +73,7 @@ int elegir(QRandomGenerator& azar, Form2* t, const Modelo& m) {
         return azar.bounded(m.cartas);
     if (m.primera >= 0 && r < 45) {
         for (int i = 0; i < m.cartas; ++i)
-            if (i != m.primera && panel(t, i)->ruta() == panel(t, m.primera)->ruta())
+            if (i != m.primera && panel(t, i)->Ruta() == panel(t, m.primera)->Ruta())
                 return i;
     }
     QList<int> abajo;
@@ -103,7 +100,7 @@ void actualizar(Modelo& m, Form2* t, int c, bool dos) {
         m.primera = c;
         return;
     }
-    if (panel(t, c)->ruta() == panel(t, m.primera)->ruta()) {
+    if (panel(t, c)->Ruta() == panel(t, m.primera)->Ruta()) {
         m.emparejadas << c << m.primera;
         ++m.puntos[m.turno];
     } else {
@@ -154,7 +151,7 @@ void TstAleatorio::partidasAlAzar() {
         Form2* t = e.tablero();
         QVERIFY(t && t->isVisible());
         const int parejas = NumParejasDeOpcion(opciones[partida]);
-        QCOMPARE(t->tablero().numParejas(), parejas);
+        QCOMPARE(t->TableroDeJuego().NumParejas(), parejas);
         Modelo m;
         m.cartas = 2 * parejas;
         const int fallosAntes = e.contexto.modulo.Fallos;
@@ -189,11 +186,11 @@ void TstAleatorio::partidasAlAzar() {
                                   .arg(parejas + m.fallos),
                               QString()};
         QCOMPARE(final, esperado);
-        QVERIFY(!e.abierta(IdVentana::Form2) && !e.abierta(IdVentana::Form4));
+        QVERIFY(!e.Abierta(IdVentana::Form2) && !e.Abierta(IdVentana::Form4));
         borrarPendientes();
         if (siguiente >= 0)
             QVERIFY(
-                pulsar(e.abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(siguiente)));
+                pulsar(e.Abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(siguiente)));
     }
     QCOMPARE(e.salida.veces, 0);
     QVERIFY(e.avisos.mostrados.isEmpty());

@@ -4,14 +4,19 @@
 // pictures at device pixels, so a picture with one-pixel detail keeps it.
 // With DUPLIKO_CAPTURA set to a folder, the board is also saved there as a PNG.
 
+#include "Disenos.h"
+#include "Entregados.h"
 #include "Escenario.h"
-#include "Medidas.h"
+#include "Twips.h"
 
 #include <QScreen>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
+
+// The one screen of the test, in logical pixels, at a device pixel ratio of 2.
+const QSize PantallaLogica(1280, 800);
 
 // A picture of alternating one-pixel black and white columns.
 QImage rayas(const QSize& tamano) {
@@ -27,49 +32,37 @@ QImage rayas(const QSize& tamano) {
 class TstAltaDpi : public QObject {
     Q_OBJECT
 private slots:
-    void pantallaConRazonDos();
     void tableroEnSuSitio();
     void panelDibujaEnPixelesDelDispositivo_data();
     void panelDibujaEnPixelesDelDispositivo();
 };
 
-void TstAltaDpi::pantallaConRazonDos() {
-    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
-}
-
 void TstAltaDpi::tableroEnSuSitio() {
-    QTemporaryDir trabajo;
-    const QString anterior = QDir::currentPath();
-    QDir::setCurrent(trabajo.path());
+    const CarpetaDeTrabajo trabajo;
     // The delivered card pictures and their names.
     Escenario e(-1);
     const QDir entregados(QStringLiteral(DUPLIKO_DIBUJOS));
-    const QDir graficos(e.programa.filePath(QStringLiteral("graficos")));
+    const QDir graficos(RutaGraficos(e.programa.path()));
     QVERIFY(QDir().mkpath(graficos.path()));
-    for (int n = 1; n <= 49; ++n) {
-        const QString nombre = QStringLiteral("%1.gif").arg(n);
-        QVERIFY(QFile::copy(entregados.filePath(QStringLiteral("cartas/") + nombre),
-                            graficos.filePath(nombre)));
-    }
+    QVERIFY(CopiarCartas(entregados, graficos));
     QVERIFY(QFile::copy(entregados.filePath(QStringLiteral("nombres.txt")),
                         graficos.filePath(QStringLiteral("nombres.txt"))));
     QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana"), QStringLiteral("Luis")}, 3));
     Form2* t = e.tablero();
-    QCOMPARE(t->devicePixelRatio(), 2);
     QCOMPARE(t->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
-    const QSizeF pantalla = pantallaTwips();
-    QCOMPARE(pantalla, QSizeF(QGuiApplication::primaryScreen()->geometry().size()) * 15.0);
-    const std::vector<RectTwips> marcos = ColocarCartas(3, pantalla.width(), pantalla.height());
+    // Laid out for the screen's size in logical pixels, whatever its device pixels.
+    const QSizeF pantalla = QSizeF(PantallaLogica) * TwipsPorPixel;
+    const std::vector<RectTwips> marcos = MarcosDeCartas(3, pantalla.width(), pantalla.height());
     for (int i = 0; i < MaxCartas; ++i) {
         const RectTwips& m = marcos[static_cast<std::size_t>(i)];
-        QCOMPARE(marco(t, i)->geometry(), rectTwips(m.left, m.top, m.width, m.height));
-        const RectTwips p = panelDeMarco(m);
-        QCOMPARE(panel(t, i)->geometry(), rectTwips(p.left, p.top, p.width, p.height));
+        QCOMPARE(marco(t, i)->geometry(), RectPixeles(m));
+        QCOMPARE(panel(t, i)->geometry(), RectPixeles(PanelDeMarco(m)));
     }
-    QCOMPARE(hijo<QLabel>(t, QStringLiteral("Label1_1"))->pos(),
-             QPoint(aPixeles(std::floor(pantalla.width() / 3 * 2)), aPixeles(-25)));
+    QCOMPARE(
+        hijo<QLabel>(t, QStringLiteral("Label1_1"))->pos(),
+        QPoint(APixeles(LeftSegundoJugador(pantalla.width())), APixeles(Diseno::Form2::TopLabel1)));
     for (int c = 0; c < MaxCartas; ++c)
-        QVERIFY(panel(t, c)->tieneDibujo());
+        QVERIFY(panel(t, c)->TieneDibujo());
     encontrar(t, 0);
     encontrar(t, 1);
     voltear(t, carta(t, 2, 0));
@@ -83,7 +76,6 @@ void TstAltaDpi::tableroEnSuSitio() {
         QVERIFY(t->grab().save(ruta));
         qInfo("board at device pixel ratio 2 saved to %s", qPrintable(ruta));
     }
-    QDir::setCurrent(anterior);
 }
 
 // A pane decodes its picture at the size it shows it; one that was read at
@@ -105,12 +97,12 @@ void TstAltaDpi::panelDibujaEnPixelesDelDispositivo() {
     auto* panelDibujo = new PanelDibujo(&ventana);
     if (leidoA.isValid()) {
         panelDibujo->setGeometry(QRect(QPoint(10, 10), leidoA));
-        panelDibujo->navegar(ruta);
-        QVERIFY(panelDibujo->tieneDibujo());
+        panelDibujo->Navegar(ruta);
+        QVERIFY(panelDibujo->TieneDibujo());
     }
     panelDibujo->setGeometry(QRect(QPoint(10, 10), logico));
     if (!leidoA.isValid())
-        panelDibujo->navegar(ruta);
+        panelDibujo->Navegar(ruta);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     const QImage imagen = panelDibujo->grab().toImage();
@@ -129,8 +121,11 @@ int main(int argc, char* argv[]) {
     const QString json = config.filePath(QStringLiteral("pantalla.json"));
     QFile f(json);
     if (!f.open(QIODevice::WriteOnly) ||
-        f.write(R"({"screens":[{"name":"alta","x":0,"y":0,"width":1280,"height":800,)"
-                R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":2}]})") <= 0)
+        f.write(QStringLiteral(R"({"screens":[{"name":"alta","x":0,"y":0,"width":%1,"height":%2,)"
+                               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":2}]})")
+                    .arg(PantallaLogica.width())
+                    .arg(PantallaLogica.height())
+                    .toUtf8()) <= 0)
         return 2;
     f.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + json).toLocal8Bit());

@@ -10,9 +10,12 @@
 // - the end window shows the whole number of attempts beside a shortened name;
 // - the end window belongs to the board, and minimising it loses nothing.
 
+#include "Controles.h"
+#include "Disenos.h"
 #include "Disposicion.h"
+#include "Entregados.h"
 #include "Escritorio.h"
-#include "Medidas.h"
+#include "Twips.h"
 
 #include <QColor>
 #include <QDeadlineTimer>
@@ -35,9 +38,7 @@ const QSize Pantalla(1280, 1024);
 
 // A control of a window design, on the screen.
 QPoint centro(const TVentanaX& ventana, const RectTwips& sitio) {
-    return rectTwips(sitio.left, sitio.top, sitio.width, sitio.height)
-        .translated(ventana.Marco.topLeft())
-        .center();
+    return RectPixeles(sitio).translated(ventana.Marco.topLeft()).center();
 }
 
 // Whether the window manager offers to maximise the window.
@@ -75,8 +76,8 @@ std::optional<TVentanaX> esperarTablero(const TEscritorio& e) {
 QList<QRect> cartasEnPantalla(const TVentanaX& tablero) {
     QList<QRect> cartas;
     for (const RectTwips& m :
-         ColocarCartas(0, Pantalla.width() * TwipsPorPixel, Pantalla.height() * TwipsPorPixel))
-        cartas << rectTwips(m.left, m.top, m.width, m.height).translated(tablero.Marco.topLeft());
+         MarcosDeCartas(0, Pantalla.width() * TwipsPorPixel, Pantalla.height() * TwipsPorPixel))
+        cartas << RectPixeles(m).translated(tablero.Marco.topLeft());
     return cartas;
 }
 
@@ -124,7 +125,7 @@ double contrasteTinta(const QImage& caja) {
 // in the region: the fully inked pixels of the text as this process draws it
 // must match those on the screen, nearly all, at one place.
 bool muestraTexto(const QImage& region, const QString& texto) {
-    const QFont fuente = fuenteDiseno(24, true);
+    const QFont fuente = FuenteDiseno(24, true);
     const QFontMetrics medidas(fuente);
     QImage modelo(medidas.horizontalAdvance(texto), medidas.height(), QImage::Format_RGB32);
     modelo.fill(region.pixelColor(0, 0));
@@ -161,16 +162,11 @@ bool muestraTexto(const QImage& region, const QString& texto) {
 // Copies the built program with its pictures into a fresh folder.
 bool prepararPrograma(const QDir& programa) {
     const QDir dibujos(QStringLiteral(DUPLIKO_DIBUJOS));
-    bool bien = QFile::copy(QStringLiteral(DUPLIKO_PROGRAMA),
-                            programa.filePath(QStringLiteral("Dupliko"))) &&
-                QFile::copy(dibujos.filePath(QStringLiteral("pensar.gif")),
-                            programa.filePath(QStringLiteral("pensar.gif")));
-    for (int n = 1; bien && n <= 49; ++n) {
-        const QString nombre = QString::number(n) + QStringLiteral(".gif");
-        bien = QFile::copy(dibujos.filePath(QStringLiteral("cartas/") + nombre),
-                           programa.filePath(nombre));
-    }
-    return bien;
+    return QFile::copy(QStringLiteral(DUPLIKO_PROGRAMA),
+                       programa.filePath(QStringLiteral("Dupliko"))) &&
+           QFile::copy(dibujos.filePath(QStringLiteral("pensar.gif")),
+                       programa.filePath(QStringLiteral("pensar.gif"))) &&
+           CopiarCartas(dibujos, programa);
 }
 
 } // namespace
@@ -206,18 +202,18 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     QVERIFY(splash);
     QVERIFY(!maximizable(e, *splash));
     e.Esperar(300);
-    e.Clic(centro(*splash, {480, 4920, 4815, 615})); // "CONTINUAR"
+    e.Clic(centro(*splash, Diseno::Form5::Command1)); // "CONTINUAR"
     const auto jugadores = e.EsperarVentana(QStringLiteral("Tus datos son"));
     QVERIFY(jugadores);
     QVERIFY(!maximizable(e, *jugadores));
-    e.Clic(centro(*jugadores, {720, 360, 5175, 1575})); // "1 jugador"
+    e.Clic(centro(*jugadores, Diseno::Form3::Command1[0])); // "1 jugador"
     e.Esperar(300);
     e.Escribir(Nombre);
     e.Tecla(QStringLiteral("Return")); // "ACEPTAR"
     const auto parejas = e.EsperarVentana(QStringLiteral("Selecciona el número de parejas"));
     QVERIFY(parejas);
     QVERIFY(!maximizable(e, *parejas));
-    e.Clic(centro(*parejas, {600, 240, 3135, 735})); // "4 PAREJAS"
+    e.Clic(centro(*parejas, Diseno::Form1::Command1[0])); // "4 PAREJAS"
 
     const auto tablero = esperarTablero(e);
     QVERIFY(tablero);
@@ -283,13 +279,14 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     QVERIFY(!maximizable(e, *fin));
     QCOMPARE(duenoDe(e, *fin), tablero->Id.toULongLong());
     // The score box: its digits against the box.
-    const QRect marcador =
-        rectTwips(360, 0, 495, 375).translated(tablero->Marco.topLeft()).adjusted(3, 3, -3, -3);
+    const QRect marcador = RectPixeles(Diseno::Form2::Text1[0])
+                               .translated(tablero->Marco.topLeft())
+                               .adjusted(3, 3, -3, -3);
     const double contrasteMarcador = contrasteTinta(captura.copy(marcador));
     qInfo("score box digits: %.2f:1", contrasteMarcador);
     QVERIFY(contrasteMarcador >= 4.5);
     // The number of attempts is drawn whole, though the name does not fit.
-    const QRect linea1 = rectTwips(960, 480, 5895, 1095).translated(fin->Marco.topLeft());
+    const QRect linea1 = RectPixeles(Diseno::Form4::Label1).translated(fin->Marco.topLeft());
     const QString intentos = QStringLiteral("con  %1 intentos").arg(4 + fallos);
     QVERIFY2(muestraTexto(captura.copy(linea1), intentos), qPrintable(intentos));
 
@@ -299,7 +296,7 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     QVERIFY(e.Visible(fin->Id));
     QVERIFY(e.Visible(tablero->Id));
     e.Guardar(e.Captura(), QStringLiteral("dupliko-fin-tras-minimizar"));
-    e.Clic(centro(*fin, {240, 3480, 3855, 975})); // "SEGUIR JUGANDO"
+    e.Clic(centro(*fin, Diseno::Form4::Command1)); // "SEGUIR JUGANDO"
     QVERIFY(e.EsperarSinVentana(TituloFin));
     QVERIFY(e.EsperarVentana(QStringLiteral("Selecciona el número de parejas")));
     QVERIFY(e.EsperarSinVentana(TituloTablero));

@@ -4,8 +4,11 @@
 // substitute, or the message for too few pictures), in bounded time, and no
 // file of the folder is lost or overwritten.
 
+#include "Controles.h"
+#include "Disenos.h"
 #include "Escenario.h"
-#include "Medidas.h"
+#include "Pantalla.h"
+#include "Twips.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -31,7 +34,7 @@ void entregar(const QDir& programa, int ultimo) {
 }
 
 QString graficos(const QDir& programa) {
-    return programa.filePath(QStringLiteral("graficos"));
+    return RutaGraficos(programa.path());
 }
 
 bool escribir(const QString& ruta, const QByteArray& datos) {
@@ -90,11 +93,8 @@ bool jugarConAna(Escenario& e, int opcion) {
 
 // The players window, its name boxes filled as if pasted, then "ACEPTAR".
 bool aceptar(Escenario& e, const QString& nombre1, const QString& nombre2, bool dos) {
-    e.ventanas.Show(IdVentana::Form5);
-    if (!pulsar(e.abierta(IdVentana::Form5), QStringLiteral("Command1")))
-        return false;
-    Ventana* form3 = e.abierta(IdVentana::Form3);
-    if (!pulsar(form3, QStringLiteral("Command1_%1").arg(dos ? 1 : 0)))
+    Ventana* form3 = abrirPanelDeJugadores(e, dos);
+    if (form3 == nullptr)
         return false;
     hijo<QLineEdit>(form3, QStringLiteral("Text1_%1").arg(dos ? 1 : 0))->setText(nombre1);
     if (dos)
@@ -107,7 +107,7 @@ QString fueraDeSitio(EtiquetaAjustada* etiqueta, const QRect& sitio) {
     if (etiqueta->geometry() != sitio)
         return QStringLiteral("%1 moved").arg(etiqueta->objectName());
     const QFontMetrics medidas(etiqueta->font());
-    const QStringList lineas = etiqueta->lineasMostradas();
+    const QStringList lineas = etiqueta->LineasMostradas();
     if ((lineas.size() - 1) * medidas.lineSpacing() + medidas.ascent() > sitio.height())
         return QStringLiteral("%1: %2 lines").arg(etiqueta->objectName()).arg(lineas.size());
     for (const QString& linea : lineas)
@@ -122,9 +122,9 @@ QString fueraDeSitio(EtiquetaAjustada* etiqueta, const QRect& sitio) {
 QString resultadoVisible(EtiquetaAjustada* etiqueta, const QString& nombre) {
     const QString todo = etiqueta->text();
     const QString resto = todo.mid(nombre.size());
-    const QString mostrado = etiqueta->textoMostrado();
-    if (!mostrado.startsWith(etiqueta->lineasMostradas().value(0)))
-        return QStringLiteral("first line drawn as '%1'").arg(etiqueta->lineasMostradas().value(0));
+    const QString mostrado = etiqueta->TextoMostrado();
+    if (!mostrado.startsWith(etiqueta->LineasMostradas().value(0)))
+        return QStringLiteral("first line drawn as '%1'").arg(etiqueta->LineasMostradas().value(0));
     if (!mostrado.endsWith(resto))
         return QStringLiteral("number cut: '%1'").arg(mostrado);
     const QString nombreMostrado = mostrado.chopped(resto.size());
@@ -156,15 +156,15 @@ private slots:
     void nombresDeJugadores();
 
 private:
-    CarpetaDeTrabajo trabajo_;
+    std::optional<CarpetaDeTrabajo> trabajo_;
 };
 
 void TstHostiles::init() {
-    trabajo_.Entrar();
+    trabajo_.emplace();
 }
 
 void TstHostiles::cleanup() {
-    trabajo_.Salir();
+    trabajo_.reset();
 }
 
 void TstHostiles::carpetasHostiles_data() {
@@ -280,19 +280,19 @@ void TstHostiles::carpetasHostiles() {
         QVERIFY(e.avisos.mostrados.isEmpty());
         Form2* t = e.tablero();
         const QString sufijo = QStringLiteral("/%1.gif").arg(roto);
-        for (int i = 0; i < 2 * t->tablero().numParejas(); ++i) {
+        for (int i = 0; i < 2 * t->TableroDeJuego().NumParejas(); ++i) {
             PanelDibujo* p = panel(t, i);
-            const bool esRoto = p->ruta().endsWith(sufijo);
-            QVERIFY2(p->tieneDibujo() != esRoto, qPrintable(p->ruta()));
+            const bool esRoto = p->Ruta().endsWith(sufijo);
+            QVERIFY2(p->TieneDibujo() != esRoto, qPrintable(p->Ruta()));
             if (esRoto)
-                QCOMPARE(p->sustituto(), QString::number(roto));
+                QCOMPARE(p->Sustituto(), QString::number(roto));
         }
         bool fin = false;
         alAbrirseElFinal(e, [&fin](Ventana* form4) {
             fin = true;
             pulsar(form4, QStringLiteral("Command2"));
         });
-        for (int k = 0; k < t->tablero().numParejas(); ++k)
+        for (int k = 0; k < t->TableroDeJuego().NumParejas(); ++k)
             encontrar(t, k);
         QVERIFY(fin);
         QCOMPARE(e.salida.veces, 1);
@@ -341,7 +341,7 @@ void TstHostiles::nombresDeJugadores() {
     QFETCH(bool, aceptado);
     Escenario e;
     QVERIFY(aceptar(e, nombre1, nombre2, dos));
-    Ventana* form1 = e.abierta(IdVentana::Form1);
+    Ventana* form1 = e.Abierta(IdVentana::Form1);
     QCOMPARE(form1 != nullptr, aceptado);
     if (!aceptado)
         return;
@@ -351,24 +351,28 @@ void TstHostiles::nombresDeJugadores() {
     Form2* t = e.tablero();
     QVERIFY(t && t->isVisible());
 
-    const QSizeF pantalla = pantallaTwips();
-    const std::vector<RectTwips> marcos = ColocarCartas(0, pantalla.width(), pantalla.height());
+    const QSizeF pantalla = PantallaTwips();
+    const std::vector<RectTwips> marcos = MarcosDeCartas(0, pantalla.width(), pantalla.height());
     for (std::size_t i = 0; i < marcos.size(); ++i) {
         const RectTwips& m = marcos[i];
-        QCOMPARE(marco(t, static_cast<int>(i))->geometry(),
-                 rectTwips(m.left, m.top, m.width, m.height));
+        QCOMPARE(marco(t, static_cast<int>(i))->geometry(), RectPixeles(m));
     }
     auto* etiqueta0 = hijo<EtiquetaAjustada>(t, QStringLiteral("Label1_0"));
     QCOMPARE(etiqueta0->text(), QStringLiteral("juegas ") + nombre1);
-    QCOMPARE(fueraDeSitio(etiqueta0, rectTwips(900, -25, 4095, 615)), QString());
-    QCOMPARE(etiqueta0->lineasMostradas().size(), 1);
-    QVERIFY(etiqueta0->lineasMostradas().first().startsWith(QStringLiteral("juegas")));
+    QCOMPARE(
+        fueraDeSitio(etiqueta0,
+                     RectPixeles(Diseno::Form2::LeftLabel1_0, Diseno::Form2::TopLabel1,
+                                 Diseno::Form2::Label1[0].width, Diseno::Form2::Label1[0].height)),
+        QString());
+    QCOMPARE(etiqueta0->LineasMostradas().size(), 1);
+    QVERIFY(etiqueta0->LineasMostradas().first().startsWith(QStringLiteral("juegas")));
     if (QFontMetrics(etiqueta0->font()).horizontalAdvance(etiqueta0->text()) > etiqueta0->width())
-        QVERIFY(etiqueta0->lineasMostradas().first().endsWith(QChar(0x2026)));
+        QVERIFY(etiqueta0->LineasMostradas().first().endsWith(QChar(0x2026)));
     if (dos) {
         auto* etiqueta1 = hijo<EtiquetaAjustada>(t, QStringLiteral("Label1_1"));
-        const double left = std::floor(pantalla.width() / 3 * 2);
-        QCOMPARE(fueraDeSitio(etiqueta1, rectTwips(left, -25, 4455, 615)), QString());
+        const RectTwips sitio{LeftSegundoJugador(pantalla.width()), Diseno::Form2::TopLabel1,
+                              Diseno::Form2::Label1[1].width, Diseno::Form2::Label1[1].height};
+        QCOMPARE(fueraDeSitio(etiqueta1, RectPixeles(sitio)), QString());
     }
 
     QCOMPARE(resultadoVisible(etiqueta0, QStringLiteral("juegas ") + nombre1), QString());
@@ -378,8 +382,8 @@ void TstHostiles::nombresDeJugadores() {
         auto* linea1 = hijo<EtiquetaAjustada>(form4, QStringLiteral("Label1"));
         auto* linea2 = hijo<EtiquetaAjustada>(form4, QStringLiteral("Label2"));
         final.clear();
-        final << fueraDeSitio(linea1, rectTwips(960, 480, 5895, 1095))
-              << fueraDeSitio(linea2, rectTwips(960, 1920, 6015, 1215))
+        final << fueraDeSitio(linea1, RectPixeles(Diseno::Form4::Label1))
+              << fueraDeSitio(linea2, RectPixeles(Diseno::Form4::Label2))
               << resultadoVisible(linea1, nombre1)
               << (dos ? resultadoVisible(linea2, nombre2) : QString());
         pulsar(form4, QStringLiteral("Command1"));

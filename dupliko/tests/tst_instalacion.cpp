@@ -45,7 +45,7 @@ void TstInstalacion::init() {
 
 void TstInstalacion::primeraVezMueveLos49() {
     const QByteArray siete = leer(programa_->filePath(QStringLiteral("7.gif")));
-    const ResultadoInstalacion r = prepararCarpetaDibujos(programa_->path());
+    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path());
     QVERIFY(r.carpetaCreada);
     QCOMPARE(r.movidos.size(), 49);
     QCOMPARE(gifsEn(graficos_).size(), 49);
@@ -55,7 +55,7 @@ void TstInstalacion::primeraVezMueveLos49() {
 
 void TstInstalacion::carpetaExistenteNoMueveNada() {
     QDir().mkdir(graficos_);
-    const ResultadoInstalacion r = prepararCarpetaDibujos(programa_->path());
+    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path());
     QVERIFY(!r.carpetaCreada);
     QVERIFY(gifsEn(graficos_).isEmpty());
     QCOMPARE(gifsEn(programa_->path()).size(), 50);
@@ -63,7 +63,7 @@ void TstInstalacion::carpetaExistenteNoMueveNada() {
 
 void TstInstalacion::faltaUnDibujo() {
     QFile::remove(programa_->filePath(QStringLiteral("17.gif")));
-    const ResultadoInstalacion r = prepararCarpetaDibujos(programa_->path());
+    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path());
     QCOMPARE(r.movidos.size(), 48);
     QVERIFY(r.dejados.isEmpty());
     QVERIFY(!QFile::exists(QDir(graficos_).filePath(QStringLiteral("17.gif"))));
@@ -73,7 +73,7 @@ void TstInstalacion::faltaUnDibujo() {
 void TstInstalacion::carpetaImposibleDejaTodo() {
     // A plain file of that name: the folder cannot be created.
     crearDibujo(graficos_);
-    const ResultadoInstalacion r = prepararCarpetaDibujos(programa_->path());
+    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path());
     QVERIFY(!r.carpetaCreada);
     QVERIFY(r.movidos.isEmpty());
     QCOMPARE(gifsEn(programa_->path()).size(), 50);
@@ -88,8 +88,8 @@ void TstInstalacion::nuncaSobrescribe() {
     const QByteArray original = leer(origen);
     QVERIFY(antes != original);
     // Neither by the plain rename nor by the copy that follows a failed rename.
-    QVERIFY(!moverArchivo(origen, destino));
-    QVERIFY(!moverArchivo(origen, destino, [](const QString&, const QString&) { return false; }));
+    QVERIFY(!MoverArchivo(origen, destino));
+    QVERIFY(!MoverArchivo(origen, destino, [](const QString&, const QString&) { return false; }));
     QCOMPARE(leer(destino), antes);
     QCOMPARE(leer(origen), original);
 }
@@ -102,7 +102,7 @@ void TstInstalacion::otroSistemaCopiaComparaYBorra() {
         return false;
     };
     const QByteArray nueve = leer(programa_->filePath(QStringLiteral("9.gif")));
-    const ResultadoInstalacion r = prepararCarpetaDibujos(programa_->path(), entreSistemas);
+    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path(), entreSistemas);
     QCOMPARE(intentos, 49);
     QCOMPARE(r.movidos.size(), 49);
     QCOMPARE(gifsEn(programa_->path()), QStringList{QStringLiteral("pensar.gif")});

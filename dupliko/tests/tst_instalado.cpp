@@ -72,7 +72,7 @@ void TstInstalado::eligeLaCarpetaDeDatos() {
         crearDibujos(QDir(datos_).filePath(QStringLiteral("graficos")), 1, 49);
 
     const QString esperada = instalada ? datos_ : bin_;
-    QCOMPARE(QDir(carpetaDatos(bin_)).canonicalPath(), QDir(esperada).canonicalPath());
+    QCOMPARE(QDir(CarpetaDatos(bin_)).canonicalPath(), QDir(esperada).canonicalPath());
 }
 
 void TstInstalado::copiaInstaladaNoEscribeNada() {
@@ -80,8 +80,8 @@ void TstInstalado::copiaInstaladaNoEscribeNada() {
     crearDibujo(QDir(datos_).filePath(QStringLiteral("pensar.gif")));
     const QStringList antes = contenido(datos_);
 
-    const QString datos = carpetaDatos(bin_);
-    const ResultadoInstalacion r = prepararCarpetaDibujos(datos);
+    const QString datos = CarpetaDatos(bin_);
+    const ResultadoInstalacion r = PrepararCarpetaDibujos(datos);
 
     QVERIFY(!r.carpetaCreada);
     QVERIFY(r.movidos.isEmpty());
@@ -91,8 +91,8 @@ void TstInstalado::copiaInstaladaNoEscribeNada() {
 
     // Started from any other folder, the board deals from the installed pictures.
     QTemporaryDir otra;
-    const QString tablero = carpetaDibujosTablero(otra.path(), datos);
-    QCOMPARE(contarDibujos(tablero), 49);
+    const QString tablero = CarpetaDibujosTablero(otra.path(), datos);
+    QCOMPARE(ContarDibujos(tablero), 49);
 }
 
 void TstInstalado::carpetaActualVaPrimero() {
@@ -100,8 +100,8 @@ void TstInstalado::carpetaActualVaPrimero() {
     QTemporaryDir actual;
     crearDibujos(actual.filePath(QStringLiteral("graficos")), 1, 5);
 
-    const QString tablero = carpetaDibujosTablero(actual.path(), carpetaDatos(bin_));
-    QCOMPARE(contarDibujos(tablero), 5);
+    const QString tablero = CarpetaDibujosTablero(actual.path(), CarpetaDatos(bin_));
+    QCOMPARE(ContarDibujos(tablero), 5);
 }
 
 QTEST_GUILESS_MAIN(TstInstalado)

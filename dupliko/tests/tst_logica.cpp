@@ -24,6 +24,8 @@ private slots:
     void cadaOpcionUsaSusCartas_data();
     void cadaOpcionUsaSusCartas();
     void panelQuedaDentroDelMarco();
+    void etiquetaDelSegundoJugador_data();
+    void etiquetaDelSegundoJugador();
     void sumaSeDetieneEnLosExtremos();
     void textosFinalesConSuEspaciado_data();
     void textosFinalesConSuEspaciado();
@@ -55,7 +57,7 @@ void TstLogica::centrarRedondeaHaciaAbajo() {
     QFETCH(double, ventanaH);
     QFETCH(int, left);
     QFETCH(int, top);
-    const PosicionTwips p = centrar(pantallaW, pantallaH, ventanaW, ventanaH);
+    const PosicionTwips p = PosicionCentrada(pantallaW, pantallaH, ventanaW, ventanaH);
     QCOMPARE(p.left, left);
     QCOMPARE(p.top, top);
 }
@@ -95,7 +97,7 @@ void TstLogica::cartasSeColocanComoLaTabla() {
     QFETCH(double, H);
     QFETCH(int, carta);
     QFETCH(RectTwips, marco);
-    const std::vector<RectTwips> marcos = ColocarCartas(opcion, W, H);
+    const std::vector<RectTwips> marcos = MarcosDeCartas(opcion, W, H);
     const RectTwips& r = marcos.at(static_cast<std::size_t>(carta));
     QCOMPARE(r.left, marco.left);
     QCOMPARE(r.top, marco.top);
@@ -118,7 +120,7 @@ void TstLogica::cadaOpcionUsaSusCartas() {
     QFETCH(int, parejas);
     QFETCH(int, columnas);
     QCOMPARE(NumParejasDeOpcion(opcion), parejas);
-    const std::vector<RectTwips> marcos = ColocarCartas(opcion, 15360, 11520);
+    const std::vector<RectTwips> marcos = MarcosDeCartas(opcion, 15360, 11520);
     QCOMPARE(static_cast<int>(marcos.size()), 2 * parejas);
     // Row by row from the top left: a new row starts after every 'columnas' cards.
     QCOMPARE(marcos.at(static_cast<std::size_t>(columnas)).left, 300.0);
@@ -126,15 +128,29 @@ void TstLogica::cadaOpcionUsaSusCartas() {
 }
 
 void TstLogica::panelQuedaDentroDelMarco() {
-    const RectTwips panel = panelDeMarco({300, 5610, 3690, 4960});
+    const RectTwips panel = PanelDeMarco({300, 5610, 3690, 4960});
     QCOMPARE(panel, (RectTwips{1, 100, 3689, 4835}));
 }
 
+void TstLogica::etiquetaDelSegundoJugador_data() {
+    QTest::addColumn<double>("pantallaW");
+    QTest::addColumn<double>("left");
+    QTest::newRow("15360 twips") << 15360.0 << 10240.0;
+    QTest::newRow("rounded down after the multiplication") << 1001.0 << 667.0;
+    QTest::newRow("a third that is not whole") << 1000.0 << 666.0;
+}
+
+void TstLogica::etiquetaDelSegundoJugador() {
+    QFETCH(double, pantallaW);
+    QFETCH(double, left);
+    QCOMPARE(LeftSegundoJugador(pantallaW), left);
+}
+
 void TstLogica::sumaSeDetieneEnLosExtremos() {
-    QCOMPARE(sumaSaturada(32767, 1), std::int16_t(32767));
-    QCOMPARE(sumaSaturada(32760, 12), std::int16_t(32767));
-    QCOMPARE(sumaSaturada(-32768, -1), std::int16_t(-32768));
-    QCOMPARE(sumaSaturada(3, 6), std::int16_t(9));
+    QCOMPARE(SumaSaturada(32767, 1), std::int16_t(32767));
+    QCOMPARE(SumaSaturada(32760, 12), std::int16_t(32767));
+    QCOMPARE(SumaSaturada(-32768, -1), std::int16_t(-32768));
+    QCOMPARE(SumaSaturada(3, 6), std::int16_t(9));
 }
 
 void TstLogica::textosFinalesConSuEspaciado_data() {
@@ -185,7 +201,7 @@ void TstLogica::textosFinalesConSuEspaciado() {
     QFETCH(QString, linea2);
     Module1 m{static_cast<std::uint8_t>(opcion), nombre1, nombre2,
               static_cast<std::int16_t>(fallos)};
-    const LineasFinales lineas = textosFinJuego(m, puntos1, puntos2);
+    const LineasFinales lineas = TextosFinJuego(m, puntos1, puntos2);
     QCOMPARE(lineas.linea1, linea1);
     QCOMPARE(lineas.linea2, linea2);
 }
@@ -236,7 +252,7 @@ void TstLogica::aceptarNombres() {
     QFETCH(QString, nombre1);
     QFETCH(QString, nombre2);
     Module1 m{0, QStringLiteral("Previo"), QStringLiteral("Otro"), 0};
-    QCOMPARE(::aceptarNombres(m, uno, dos1, dos2), aceptado);
+    QCOMPARE(::AceptarNombres(m, uno, dos1, dos2), aceptado);
     QCOMPARE(m.Nombre1, nombre1);
     QCOMPARE(m.Nombre2, nombre2);
 }
@@ -265,7 +281,7 @@ void TstLogica::focoEntreCartas() {
     QFETCH(int, desde);
     QFETCH(Desplazamiento, tecla);
     QFETCH(int, hasta);
-    QCOMPARE(cartaVecina(opcion, desde, tecla), hasta);
+    QCOMPARE(CartaVecina(opcion, desde, tecla), hasta);
 }
 
 void TstLogica::nombresDeDibujos() {
@@ -281,30 +297,30 @@ void TstLogica::nombresDeDibujos() {
             "7\tb\xc3\xbaho\n");
     f.write("8\t" + QByteArray(500, 'a') + "\n");
     f.close();
-    const NombresDibujos nombres = cargarNombresDibujos(ruta);
+    const NombresDibujos nombres = CargarNombresDibujos(ruta);
     QCOMPARE(nombres.value(1), QStringLiteral("perro"));
     QCOMPARE(nombres.value(2), QStringLiteral("gato"));
     QCOMPARE(nombres.value(7), QStringLiteral("búho"));
     QCOMPARE(nombres.value(8).size(), MaxLetrasNombre);
     QCOMPARE(nombres.size(), 4);
-    QCOMPARE(textoCarta(4, false, nombres, 7), QStringLiteral("Carta 5: boca abajo"));
-    QCOMPARE(textoCarta(4, true, nombres, 7), QStringLiteral("Carta 5: búho"));
-    QCOMPARE(textoCarta(0, true, nombres, 3), QStringLiteral("Carta 1: dibujo 3"));
+    QCOMPARE(TextoCarta(4, false, nombres, 7), QStringLiteral("Carta 5: boca abajo"));
+    QCOMPARE(TextoCarta(4, true, nombres, 7), QStringLiteral("Carta 5: búho"));
+    QCOMPARE(TextoCarta(0, true, nombres, 3), QStringLiteral("Carta 1: dibujo 3"));
 
     // Only names are lost: no file, a folder, a named pipe (which would block a reader).
-    QVERIFY(cargarNombresDibujos(carpeta.filePath(QStringLiteral("falta.txt"))).isEmpty());
-    QVERIFY(cargarNombresDibujos(carpeta.path()).isEmpty());
+    QVERIFY(CargarNombresDibujos(carpeta.filePath(QStringLiteral("falta.txt"))).isEmpty());
+    QVERIFY(CargarNombresDibujos(carpeta.path()).isEmpty());
     const QString tubo = carpeta.filePath(QStringLiteral("tubo.txt"));
     QCOMPARE(mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
-    QVERIFY(cargarNombresDibujos(tubo).isEmpty());
+    QVERIFY(CargarNombresDibujos(tubo).isEmpty());
 
     // Beside the pictures first, then in the program's folder.
     QTemporaryDir programa;
-    QCOMPARE(rutaNombresDibujos(carpeta.path(), programa.path()), ruta);
+    QCOMPARE(RutaNombresDibujos(carpeta.path(), programa.path()), ruta);
     QVERIFY(QFile::rename(ruta, programa.filePath(QStringLiteral("nombres.txt"))));
-    QCOMPARE(rutaNombresDibujos(carpeta.path(), programa.path()),
+    QCOMPARE(RutaNombresDibujos(carpeta.path(), programa.path()),
              programa.filePath(QStringLiteral("nombres.txt")));
-    QCOMPARE(rutaNombresDibujos(carpeta.path(), carpeta.path()), QString());
+    QCOMPARE(RutaNombresDibujos(carpeta.path(), carpeta.path()), QString());
 }
 
 QTEST_APPLESS_MAIN(TstLogica)

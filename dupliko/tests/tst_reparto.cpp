@@ -1,6 +1,8 @@
 // The deal: counting the unbroken run of pictures, drawing distinct pictures,
-// shuffling the cards and the pair table; and the folder the board reads.
+// shuffling the cards and the pair table; the folder the board reads; and the
+// whole set-up of a board's deal from its folders.
 
+#include "Baraja.h"
 #include "Dibujos.h"
 #include "Falsos.h"
 #include "Reparto.h"
@@ -18,6 +20,8 @@ private slots:
     void repartoCumpleSusInvariantes();
     void valorRepetidoSeSorteaDeNuevo();
     void carpetaDelTablero();
+    void barajaDeLasCarpetas_data();
+    void barajaDeLasCarpetas();
 };
 
 void TstReparto::cuentaSoloLaSerieSinHuecos_data() {
@@ -40,12 +44,12 @@ void TstReparto::cuentaSoloLaSerieSinHuecos() {
     QTemporaryDir dir;
     crearDibujos(dir.path(), 1, ultimo);
     if (hueco > 0) {
-        QFile::remove(rutaDibujo(dir.path(), hueco));
+        QFile::remove(RutaDibujo(dir.path(), hueco));
         if (huecoEsCarpeta)
-            QDir().mkdir(rutaDibujo(dir.path(), hueco));
+            QDir().mkdir(RutaDibujo(dir.path(), hueco));
     }
-    QCOMPARE(contarDibujos(dir.path()), total);
-    QCOMPARE(contarDibujos(dir.filePath(QStringLiteral("no-existe"))), 0);
+    QCOMPARE(ContarDibujos(dir.path()), total);
+    QCOMPARE(ContarDibujos(dir.filePath(QStringLiteral("no-existe"))), 0);
 }
 
 void TstReparto::repartoCumpleSusInvariantes_data() {
@@ -62,7 +66,7 @@ void TstReparto::repartoCumpleSusInvariantes() {
     QFETCH(int, total);
     for (unsigned semilla = 1; semilla <= 20; ++semilla) {
         AzarFijo azar(semilla);
-        const Reparto r = repartir(parejas, total, azar);
+        const Reparto r = SortearReparto(parejas, total, azar);
         const std::set<int> dibujos(r.Dibujos.begin(), r.Dibujos.end());
         QCOMPARE(static_cast<int>(r.Dibujos.size()), parejas);
         QCOMPARE(static_cast<int>(dibujos.size()), parejas);
@@ -90,7 +94,7 @@ void TstReparto::valorRepetidoSeSorteaDeNuevo() {
     // Pictures: 0.0 -> 1, 0.0 again -> redrawn, 0.99 -> 5, 0.5 -> 3, 0.3 -> 2.
     // Cards: floor(8 r) with 0.9 -> 7 and its repeat redrawn.
     AzarGuionado azar({0.0, 0.0, 0.99, 0.5, 0.3, 0.9, 0.9, 0.0, 0.13, 0.3, 0.4, 0.55, 0.7, 0.8});
-    const Reparto r = repartir(4, 5, azar);
+    const Reparto r = SortearReparto(4, 5, azar);
     QCOMPARE(r.Dibujos, (std::vector<int>{1, 5, 3, 2}));
     QCOMPARE(r.Posiciones, (std::vector<int>{7, 0, 1, 2, 3, 4, 5, 6}));
     QCOMPARE(r.Parejas[0], (std::array<std::int16_t, 2>{7, 0}));
@@ -101,10 +105,80 @@ void TstReparto::carpetaDelTablero() {
     QTemporaryDir actual;
     QTemporaryDir programa;
     const QString enPrograma = QDir(programa.path()).filePath(QStringLiteral("graficos"));
-    QCOMPARE(carpetaDibujosTablero(actual.path(), programa.path()), enPrograma);
+    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), enPrograma);
     QDir(actual.path()).mkdir(QStringLiteral("graficos"));
-    QCOMPARE(carpetaDibujosTablero(actual.path(), programa.path()),
+    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()),
              QDir(actual.path()).filePath(QStringLiteral("graficos")));
+}
+
+// Where the pictures lie for one deal.
+enum class Donde { Programa, Trabajo, Ninguna };
+Q_DECLARE_METATYPE(Donde)
+
+void TstReparto::barajaDeLasCarpetas_data() {
+    QTest::addColumn<Donde>("donde");
+    QTest::addColumn<int>("dibujos");
+    QTest::addColumn<int>("parejas");
+    QTest::addColumn<QByteArray>("nombres"); // the names file beside them; null: none
+    QTest::addColumn<bool>("reparte");
+    QTest::addColumn<int>("nombrados");
+    const QByteArray dos("1\tperro\n2\tgato\n");
+    QTest::newRow("49 pictures, 12 pairs") << Donde::Programa << 49 << 12 << dos << true << 2;
+    QTest::newRow("exactly as many as pairs") << Donde::Programa << 4 << 4 << dos << true << 2;
+    QTest::newRow("one too few") << Donde::Programa << 5 << 6 << dos << false << 0;
+    QTest::newRow("no picture folder") << Donde::Ninguna << 0 << 4 << QByteArray() << false << 0;
+    QTest::newRow("no names file") << Donde::Programa << 10 << 10 << QByteArray() << true << 0;
+    QTest::newRow("names file shorter than the pictures")
+        << Donde::Programa << 6 << 6 << QByteArray("3\tpez\n") << true << 1;
+    QTest::newRow("the working folder's pictures first")
+        << Donde::Trabajo << 8 << 4 << dos << true << 2;
+}
+
+void TstReparto::barajaDeLasCarpetas() {
+    QFETCH(Donde, donde);
+    QFETCH(int, dibujos);
+    QFETCH(int, parejas);
+    QFETCH(QByteArray, nombres);
+    QFETCH(bool, reparte);
+    QFETCH(int, nombrados);
+    QTemporaryDir trabajo;
+    QTemporaryDir programa;
+    // The other folder holds more pictures, which must not be counted.
+    const QString carpeta =
+        RutaGraficos(donde == Donde::Trabajo ? trabajo.path() : programa.path());
+    if (donde == Donde::Trabajo)
+        crearDibujos(RutaGraficos(programa.path()), 1, 49);
+    if (donde != Donde::Ninguna)
+        crearDibujos(carpeta, 1, dibujos);
+    if (!nombres.isNull()) {
+        QFile archivo(QDir(carpeta).filePath(QStringLiteral("nombres.txt")));
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write(nombres);
+    }
+    AzarFijo azar;
+    const std::optional<Baraja> baraja =
+        PrepararBaraja(parejas, trabajo.path(), programa.path(), azar);
+    QCOMPARE(azar.siembras, 1);
+    QCOMPARE(baraja.has_value(), reparte);
+    if (!reparte)
+        return;
+    QCOMPARE(baraja->carpeta, carpeta);
+    QCOMPARE(baraja->nombres.size(), nombrados);
+    // Each card in play shows the picture of its row of the pair table; the others none.
+    std::set<int> vistos;
+    for (int k = 0; k < parejas; ++k) {
+        const auto& fila = baraja->reparto.Parejas.at(static_cast<std::size_t>(k));
+        const int dibujo = baraja->reparto.Dibujos.at(static_cast<std::size_t>(k));
+        QVERIFY(dibujo >= 1 && dibujo <= dibujos);
+        for (const int carta : fila) {
+            QCOMPARE(baraja->dibujos.at(static_cast<std::size_t>(carta)), dibujo);
+            QCOMPARE(baraja->RutaDeCarta(carta), RutaDibujo(carpeta, dibujo));
+            vistos.insert(carta);
+        }
+    }
+    QCOMPARE(static_cast<int>(vistos.size()), 2 * parejas);
+    for (int carta = 2 * parejas; carta < MaxCartas; ++carta)
+        QCOMPARE(baraja->dibujos.at(static_cast<std::size_t>(carta)), 0);
 }
 
 QTEST_APPLESS_MAIN(TstReparto)

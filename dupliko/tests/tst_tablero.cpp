@@ -19,16 +19,16 @@ TablaParejas parejasDePrueba() {
 struct Partida {
     explicit Partida(const QString& nombre1, const QString& nombre2 = QString(), int fallos = 0)
         : modulo{0, nombre1, nombre2, static_cast<std::int16_t>(fallos)}, tablero(modulo) {
-        tablero.reiniciar();
-        tablero.fijarParejas(4, parejasDePrueba());
-        tablero.prepararJugadores();
+        tablero.Reiniciar();
+        tablero.FijarParejas(4, parejasDePrueba());
+        tablero.PrepararJugadores();
     }
     // Turns two cards; a miss is ended as the window does after its pause.
     Jugada intento(int a, int b) {
-        tablero.voltear(a);
-        const Jugada j = tablero.voltear(b);
+        tablero.Voltear(a);
+        const Jugada j = tablero.Voltear(b);
         if (j == Jugada::Fallo)
-            tablero.devolverFallo(b);
+            tablero.DevolverFallo(b);
         return j;
     }
     Module1 modulo;
@@ -53,16 +53,16 @@ private slots:
 
 void TstTablero::clicsSobreCartasVistasNoCuentan() {
     Partida p(QStringLiteral("Ana"));
-    QCOMPARE(p.tablero.voltear(2), Jugada::Primera);
-    QCOMPARE(p.tablero.voltear(2), Jugada::Ignorada);
-    QCOMPARE(p.tablero.cartasVueltas(), 1);
-    QCOMPARE(p.tablero.cartaAnterior(), 2);
-    QCOMPARE(p.tablero.voltear(6), Jugada::Pareja); // the attempt still waited for its second card
-    QCOMPARE(p.tablero.voltear(6), Jugada::Ignorada);
-    QCOMPARE(p.tablero.voltear(1), Jugada::Primera);
-    QCOMPARE(p.tablero.voltear(2), Jugada::Ignorada); // matched card while an attempt waits
-    QCOMPARE(p.tablero.cartasVueltas(), 3);
-    QCOMPARE(p.tablero.cartaAnterior(), 1);
+    QCOMPARE(p.tablero.Voltear(2), Jugada::Primera);
+    QCOMPARE(p.tablero.Voltear(2), Jugada::Ignorada);
+    QCOMPARE(p.tablero.CartasVueltas(), 1);
+    QCOMPARE(p.tablero.CartaAnterior(), 2);
+    QCOMPARE(p.tablero.Voltear(6), Jugada::Pareja); // the attempt still waited for its second card
+    QCOMPARE(p.tablero.Voltear(6), Jugada::Ignorada);
+    QCOMPARE(p.tablero.Voltear(1), Jugada::Primera);
+    QCOMPARE(p.tablero.Voltear(2), Jugada::Ignorada); // matched card while an attempt waits
+    QCOMPARE(p.tablero.CartasVueltas(), 3);
+    QCOMPARE(p.tablero.CartaAnterior(), 1);
 }
 
 void TstTablero::parejaEnCualquierOrden_data() {
@@ -82,34 +82,34 @@ void TstTablero::parejaEnCualquierOrden() {
     Partida p(QStringLiteral("Ana"));
     QCOMPARE(p.intento(primera, segunda), jugada);
     const bool acierto = jugada == Jugada::Pareja;
-    QCOMPARE(p.tablero.bocaArriba(primera), acierto);
-    QCOMPARE(p.tablero.bocaArriba(segunda), acierto);
-    QCOMPARE(p.tablero.encontradas(), acierto ? 1 : 0);
+    QCOMPARE(p.tablero.BocaArriba(primera), acierto);
+    QCOMPARE(p.tablero.BocaArriba(segunda), acierto);
+    QCOMPARE(p.tablero.Encontradas(), acierto ? 1 : 0);
     QCOMPARE(p.modulo.Fallos, std::int16_t(acierto ? 0 : 1));
-    QCOMPARE(p.tablero.cartaAnterior(), segunda);
+    QCOMPARE(p.tablero.CartaAnterior(), segunda);
 }
 
 void TstTablero::unJugadorCompleto() {
     Partida p(QStringLiteral("Ana"));
-    QCOMPARE(p.tablero.marcador(0).texto, QString());
-    QVERIFY(!p.tablero.marcador(1).visible);
+    QCOMPARE(p.tablero.MarcadorDe(0).texto, QString());
+    QVERIFY(!p.tablero.MarcadorDe(1).visible);
     QCOMPARE(p.intento(0, 1), Jugada::Fallo);
     QCOMPARE(p.intento(0, 4), Jugada::Pareja);
-    QCOMPARE(p.tablero.marcador(0).texto, QStringLiteral("1"));
+    QCOMPARE(p.tablero.MarcadorDe(0).texto, QStringLiteral("1"));
     QCOMPARE(p.intento(1, 2), Jugada::Fallo);
     QCOMPARE(p.intento(1, 5), Jugada::Pareja);
     QCOMPARE(p.intento(6, 2), Jugada::Pareja);
-    QCOMPARE(p.tablero.marcador(0).texto, QStringLiteral("3"));
+    QCOMPARE(p.tablero.MarcadorDe(0).texto, QStringLiteral("3"));
     QCOMPARE(p.intento(3, 7), Jugada::UltimaPareja);
-    QCOMPARE(p.tablero.marcador(0).texto, QStringLiteral("4"));
-    QCOMPARE(p.tablero.puntos1(), 4);
+    QCOMPARE(p.tablero.MarcadorDe(0).texto, QStringLiteral("4"));
+    QCOMPARE(p.tablero.Puntos1(), 4);
     QCOMPARE(p.modulo.Fallos, std::int16_t(2));
     // The labels never change with one player.
-    QCOMPARE(p.tablero.etiqueta(0).texto, QStringLiteral("juegas Ana"));
-    QCOMPARE(p.tablero.etiqueta(0).color, ColorTexto::Rojo);
-    QCOMPARE(p.tablero.etiqueta(1).texto, QString());
+    QCOMPARE(p.tablero.EtiquetaDe(0).texto, QStringLiteral("juegas Ana"));
+    QCOMPARE(p.tablero.EtiquetaDe(0).color, ColorTexto::Rojo);
+    QCOMPARE(p.tablero.EtiquetaDe(1).texto, QString());
     for (int i = 0; i < 8; ++i)
-        QVERIFY(p.tablero.bocaArriba(i));
+        QVERIFY(p.tablero.BocaArriba(i));
 }
 
 void TstTablero::unJugadorEmpiezaSinFallos() {
@@ -122,56 +122,56 @@ void TstTablero::unJugadorEmpiezaSinFallos() {
 void TstTablero::dosJugadoresTurnoYPuntos() {
     Partida p(QStringLiteral("Ana"), QStringLiteral("Luis"), 3);
     const Tablero& t = p.tablero;
-    QCOMPARE(t.etiqueta(0).texto, QStringLiteral("juegas Ana"));
-    QCOMPARE(t.etiqueta(0).color, ColorTexto::Rojo);
-    QCOMPARE(t.etiqueta(1).texto, QStringLiteral("Luis"));
-    QCOMPARE(t.etiqueta(1).color, ColorTexto::Predeterminado);
-    QVERIFY(t.marcador(1).visible);
+    QCOMPARE(t.EtiquetaDe(0).texto, QStringLiteral("juegas Ana"));
+    QCOMPARE(t.EtiquetaDe(0).color, ColorTexto::Rojo);
+    QCOMPARE(t.EtiquetaDe(1).texto, QStringLiteral("Luis"));
+    QCOMPARE(t.EtiquetaDe(1).color, ColorTexto::Predeterminado);
+    QVERIFY(t.MarcadorDe(1).visible);
 
     QCOMPARE(p.intento(0, 4), Jugada::Pareja); // Ana keeps the turn
-    QCOMPARE(t.marcador(0).texto, QStringLiteral("1"));
-    QCOMPARE(t.etiqueta(0).texto, QStringLiteral("juegas Ana"));
+    QCOMPARE(t.MarcadorDe(0).texto, QStringLiteral("1"));
+    QCOMPARE(t.EtiquetaDe(0).texto, QStringLiteral("juegas Ana"));
     QCOMPARE(p.intento(1, 2), Jugada::Fallo); // the turn passes to Luis
-    QCOMPARE(t.etiqueta(0).texto, QStringLiteral("Ana"));
-    QCOMPARE(t.etiqueta(0).color, ColorTexto::Negro);
-    QCOMPARE(t.etiqueta(1).texto, QStringLiteral("juegas Luis"));
-    QCOMPARE(t.etiqueta(1).color, ColorTexto::Rojo);
-    QCOMPARE(t.marcador(1).texto, QString());
+    QCOMPARE(t.EtiquetaDe(0).texto, QStringLiteral("Ana"));
+    QCOMPARE(t.EtiquetaDe(0).color, ColorTexto::Negro);
+    QCOMPARE(t.EtiquetaDe(1).texto, QStringLiteral("juegas Luis"));
+    QCOMPARE(t.EtiquetaDe(1).color, ColorTexto::Rojo);
+    QCOMPARE(t.MarcadorDe(1).texto, QString());
     QCOMPARE(p.intento(1, 5), Jugada::Pareja);
-    QCOMPARE(t.puntos2(), 1);
-    QCOMPARE(t.marcador(1).texto, QStringLiteral("1"));
-    QCOMPARE(t.marcador(0).texto, QStringLiteral("1"));
+    QCOMPARE(t.Puntos2(), 1);
+    QCOMPARE(t.MarcadorDe(1).texto, QStringLiteral("1"));
+    QCOMPARE(t.MarcadorDe(0).texto, QStringLiteral("1"));
     QCOMPARE(p.intento(2, 3), Jugada::Fallo); // back to Ana
-    QCOMPARE(t.etiqueta(0).texto, QStringLiteral("juegas Ana"));
-    QCOMPARE(t.etiqueta(0).color, ColorTexto::Rojo);
-    QCOMPARE(t.etiqueta(1).texto, QStringLiteral("Luis"));
-    QCOMPARE(t.etiqueta(1).color, ColorTexto::Negro);
+    QCOMPARE(t.EtiquetaDe(0).texto, QStringLiteral("juegas Ana"));
+    QCOMPARE(t.EtiquetaDe(0).color, ColorTexto::Rojo);
+    QCOMPARE(t.EtiquetaDe(1).texto, QStringLiteral("Luis"));
+    QCOMPARE(t.EtiquetaDe(1).color, ColorTexto::Negro);
     QCOMPARE(p.modulo.Fallos, std::int16_t(5)); // both players' misses count
     QCOMPARE(p.intento(2, 6), Jugada::Pareja);
     QCOMPARE(p.intento(7, 3), Jugada::UltimaPareja);
-    QCOMPARE(t.puntos1(), 3);
-    QCOMPARE(t.puntos2(), 1);
+    QCOMPARE(t.Puntos1(), 3);
+    QCOMPARE(t.Puntos2(), 1);
 }
 
 void TstTablero::dosJugadoresConNombresIguales() {
     Partida p(QStringLiteral("Ana"), QStringLiteral("Ana"));
     p.intento(0, 1);
     p.intento(0, 4);
-    QCOMPARE(p.tablero.puntos2(), 1);
-    QCOMPARE(p.tablero.puntos1(), 0);
+    QCOMPARE(p.tablero.Puntos2(), 1);
+    QCOMPARE(p.tablero.Puntos1(), 0);
     p.intento(1, 2);
     p.intento(1, 5);
-    QCOMPARE(p.tablero.puntos1(), 1);
-    QCOMPARE(p.tablero.puntos2(), 1);
+    QCOMPARE(p.tablero.Puntos1(), 1);
+    QCOMPARE(p.tablero.Puntos2(), 1);
 }
 
 void TstTablero::primerJugadorLoEncuentraTodo() {
     Partida p(QStringLiteral("Ana"), QStringLiteral("Luis"));
     for (int k = 0; k < 4; ++k)
         p.intento(k + 4, k);
-    QCOMPARE(p.tablero.marcador(0).texto, QStringLiteral("4"));
-    QCOMPARE(p.tablero.marcador(1).texto, QString());
-    QCOMPARE(p.tablero.puntos2(), 0);
+    QCOMPARE(p.tablero.MarcadorDe(0).texto, QStringLiteral("4"));
+    QCOMPARE(p.tablero.MarcadorDe(1).texto, QString());
+    QCOMPARE(p.tablero.Puntos2(), 0);
 }
 
 void TstTablero::fallosSeDetienenEn32767() {

@@ -39,7 +39,7 @@ QString enfocado() {
 
 int cartaEnfocada() {
     auto* m = qobject_cast<Marco*>(QApplication::focusWidget());
-    return m ? m->indice() : -1;
+    return m ? m->Indice() : -1;
 }
 
 // Moves the focus from card to card with the arrows until it reaches destino.
@@ -91,7 +91,7 @@ const QColor AmarilloFoco(255, 220, 0);
 // The cards in play that wear the focus ring, on their frame or on their picture.
 QList<int> cartasConAnillo(Form2* tablero) {
     QList<int> conAnillo;
-    for (int c = 0; c < 2 * tablero->tablero().numParejas(); ++c)
+    for (int c = 0; c < 2 * tablero->TableroDeJuego().NumParejas(); ++c)
         if (esquina(marco(tablero, c)) == AmarilloFoco ||
             (caraArriba(tablero, c) && esquina(panel(tablero, c)) == AmarilloFoco))
             conAnillo << c;
@@ -158,7 +158,7 @@ void TstTeclado::partidaDeUnJugadorSoloConTeclado() {
     QVERIFY(QTest::qWaitForWindowActive(form5));
     QCOMPARE(enfocado(), QStringLiteral("Command1"));
     tecla(Qt::Key_Return); // "CONTINUAR"
-    Ventana* form3 = e.abierta(IdVentana::Form3);
+    Ventana* form3 = e.Abierta(IdVentana::Form3);
     QVERIFY(form3 && QTest::qWaitForWindowActive(form3));
     QCOMPARE(enfocado(), QStringLiteral("Command1_0"));
     tecla(Qt::Key_Tab);
@@ -168,10 +168,10 @@ void TstTeclado::partidaDeUnJugadorSoloConTeclado() {
     tecla(Qt::Key_Space); // "1 jugador"
     QCOMPARE(enfocado(), QStringLiteral("Text1_0"));
     tecla(Qt::Key_Return); // nothing typed: nothing happens
-    QVERIFY(!e.abierta(IdVentana::Form1));
+    QVERIFY(!e.Abierta(IdVentana::Form1));
     escribir(QStringLiteral("Ana"));
     tecla(Qt::Key_Return); // "ACEPTAR"
-    Ventana* form1 = e.abierta(IdVentana::Form1);
+    Ventana* form1 = e.Abierta(IdVentana::Form1);
     QVERIFY(form1 && QTest::qWaitForWindowActive(form1));
     QCOMPARE(e.contexto.modulo.Nombre1, QStringLiteral("Ana"));
     QCOMPARE(enfocado(), QStringLiteral("Command1_0"));
@@ -183,7 +183,7 @@ void TstTeclado::partidaDeUnJugadorSoloConTeclado() {
 
     Form2* tablero = e.tablero();
     QVERIFY(tablero && QTest::qWaitForWindowActive(tablero));
-    QCOMPARE(tablero->tablero().numParejas(), 6);
+    QCOMPARE(tablero->TableroDeJuego().NumParejas(), 6);
     QCOMPARE(cartaEnfocada(), 0);
     // The grid is 3 x 4: the arrows stop at its edges, Tab walks the cards in order.
     tecla(Qt::Key_Up);
@@ -209,7 +209,7 @@ void TstTeclado::partidaDeUnJugadorSoloConTeclado() {
     QVERIFY(caraArriba(tablero, carta(tablero, 0, 0)));
     QCOMPARE(esquina(panel(tablero, carta(tablero, 0, 0))), AmarilloFoco);
     tecla(Qt::Key_Return);
-    QCOMPARE(tablero->tablero().cartasVueltas(), 1);
+    QCOMPARE(tablero->TableroDeJuego().CartasVueltas(), 1);
     irA(carta(tablero, 1, 0), 4);
     tecla(Qt::Key_Enter);
     QCOMPARE(e.espera.esperas.size(), 1);
@@ -226,9 +226,9 @@ void TstTeclado::partidaDeUnJugadorSoloConTeclado() {
         finTexto = texto(form4, QStringLiteral("Label1"));
         finFoco = enfocado();
         tecla(Qt::Key_Escape); // it can be left only by its buttons
-        resisteEscape = e.abierta(IdVentana::Form4) == form4;
+        resisteEscape = e.Abierta(IdVentana::Form4) == form4;
         tecla(Qt::Key_Return); // "SEGUIR JUGANDO"
-        if (e.abierta(IdVentana::Form4) == form4)
+        if (e.Abierta(IdVentana::Form4) == form4)
             pulsar(form4, QStringLiteral("Command1"));
     });
     for (int k = 0; k < 6; ++k) {
@@ -239,18 +239,18 @@ void TstTeclado::partidaDeUnJugadorSoloConTeclado() {
         if (k < 5) {
             QCOMPARE(texto(tablero, QStringLiteral("Text1_0")), QString::number(k + 1));
             tecla(Qt::Key_Space); // a matched card
-            QCOMPARE(tablero->tablero().cartasVueltas(), 2 * (k + 2));
+            QCOMPARE(tablero->TableroDeJuego().CartasVueltas(), 2 * (k + 2));
         }
     }
     QVERIFY(finActivo);
     QCOMPARE(finTexto, QStringLiteral("Ana has acabado el brindol con  7 intentos"));
     QCOMPARE(finFoco, QStringLiteral("Command1"));
     QVERIFY(resisteEscape);
-    form1 = e.abierta(IdVentana::Form1);
-    QVERIFY(form1 && !e.abierta(IdVentana::Form2));
+    form1 = e.Abierta(IdVentana::Form1);
+    QVERIFY(form1 && !e.Abierta(IdVentana::Form2));
     QVERIFY(QTest::qWaitForWindowActive(form1));
     tecla(Qt::Key_Escape); // the last window: the program ends
-    QVERIFY(!e.abierta(IdVentana::Form1));
+    QVERIFY(!e.Abierta(IdVentana::Form1));
     QCOMPARE(e.salida.veces, 1);
 }
 
@@ -259,18 +259,18 @@ void TstTeclado::teclasDeDialogo() {
     Ventana* form5 = e.ventanas.Show(IdVentana::Form5);
     QVERIFY(QTest::qWaitForWindowActive(form5));
     tecla(Qt::Key_Escape); // the splash window is not a dialog
-    QCOMPARE(e.abierta(IdVentana::Form5), form5);
+    QCOMPARE(e.Abierta(IdVentana::Form5), form5);
     tecla(Qt::Key_Space);
-    Ventana* form3 = e.abierta(IdVentana::Form3);
+    Ventana* form3 = e.Abierta(IdVentana::Form3);
     QVERIFY(QTest::qWaitForWindowActive(form3));
     tecla(Qt::Key_Escape); // as its close box: the splash window stays
-    QVERIFY(!e.abierta(IdVentana::Form3));
-    QCOMPARE(e.abierta(IdVentana::Form5), form5);
+    QVERIFY(!e.Abierta(IdVentana::Form3));
+    QCOMPARE(e.Abierta(IdVentana::Form5), form5);
 
     form5->activateWindow(); // a window manager's part, absent offscreen
     QVERIFY(QTest::qWaitForWindowActive(form5));
     tecla(Qt::Key_Return);
-    form3 = e.abierta(IdVentana::Form3);
+    form3 = e.Abierta(IdVentana::Form3);
     QVERIFY(QTest::qWaitForWindowActive(form3));
     QCOMPARE(texto(form3, QStringLiteral("Text1_0")), QString()); // a fresh window
     tecla(Qt::Key_Down);
@@ -285,11 +285,11 @@ void TstTeclado::teclasDeDialogo() {
     tecla(Qt::Key_Tab, Qt::ShiftModifier);
     tecla(Qt::Key_Return); // Enter in a name box presses "ACEPTAR"
     QCOMPARE(e.contexto.modulo.Nombre2, QStringLiteral("Luis"));
-    Ventana* form1 = e.abierta(IdVentana::Form1);
+    Ventana* form1 = e.Abierta(IdVentana::Form1);
     QVERIFY(form1 && QTest::qWaitForWindowActive(form1));
     tecla(Qt::Key_Escape);
-    QVERIFY(!e.abierta(IdVentana::Form1));
-    QCOMPARE(e.abierta(IdVentana::Form3), form3);
+    QVERIFY(!e.Abierta(IdVentana::Form1));
+    QCOMPARE(e.Abierta(IdVentana::Form3), form3);
     QCOMPARE(e.salida.veces, 0);
 }
 
@@ -346,7 +346,7 @@ void TstTeclado::lectorDePantallaTrasUnasJugadas() {
     QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana"), QStringLiteral("Luis")}, 0));
     Form2* tablero = e.tablero();
     const auto dibujoDe = [tablero](int c) {
-        return QFileInfo(panel(tablero, c)->ruta()).baseName().toInt();
+        return QFileInfo(panel(tablero, c)->Ruta()).baseName().toInt();
     };
     const auto leida = [&](int c) {
         return QStringLiteral("Carta %1: ").arg(c + 1) +
@@ -393,7 +393,7 @@ void TstTeclado::lectorDePantallaTrasUnasJugadas() {
     ic->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(caraArriba(tablero, c));
     ia->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); // matched: ignored
-    QCOMPARE(tablero->tablero().cartasVueltas(), 5);
+    QCOMPARE(tablero->TableroDeJuego().CartasVueltas(), 5);
 }
 
 void TstTeclado::todosLosControlesTienenNombre() {
@@ -401,7 +401,7 @@ void TstTeclado::todosLosControlesTienenNombre() {
     Ventana* form5 = e.ventanas.Show(IdVentana::Form5);
     QCOMPARE(controlesSinNombre(form5), QStringList());
     QVERIFY(pulsar(form5, QStringLiteral("Command1")));
-    Ventana* form3 = e.abierta(IdVentana::Form3);
+    Ventana* form3 = e.Abierta(IdVentana::Form3);
     QCOMPARE(controlesSinNombre(form3), QStringList());
     for (int panelJugadores = 0; panelJugadores < 2; ++panelJugadores) {
         // Each panel in turn, as the window shows only one.
@@ -416,7 +416,7 @@ void TstTeclado::todosLosControlesTienenNombre() {
          {QStringList{QStringLiteral("Ana")}, QStringList{QString(), QStringLiteral("Luis")}}) {
         Escenario f;
         QVERIFY(llegarAlTablero(f, nombres, 3));
-        QCOMPARE(controlesSinNombre(f.abierta(IdVentana::Form1)), QStringList());
+        QCOMPARE(controlesSinNombre(f.Abierta(IdVentana::Form1)), QStringList());
         Form2* tablero = f.tablero();
         QCOMPARE(controlesSinNombre(tablero), QStringList());
         QStringList finSinNombre{QStringLiteral("<not opened>")};

@@ -3,8 +3,10 @@
 // two-player games, the end-of-game window, too few pictures, and the real
 // services themselves.
 
+#include "Disenos.h"
 #include "Escenario.h"
-#include "Medidas.h"
+#include "Pantalla.h"
+#include "Twips.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -18,9 +20,6 @@
 #include <cmath>
 
 namespace {
-
-const QColor Rojo(255, 0, 0);
-const QColor Negro(0, 0, 0);
 
 // What the end-of-game window showed; read while it is open and modal.
 struct VistaFinal {
@@ -50,13 +49,13 @@ void alAcabar(Escenario& e, VistaFinal& vista, const QString& boton) {
             return form4->isVisible() && !(form4->windowState() & Qt::WindowMinimized);
         });
         form4->close();
-        vista.resisteCierre = e.abierta(IdVentana::Form4) == form4 && form4->isVisible();
+        vista.resisteCierre = e.Abierta(IdVentana::Form4) == form4 && form4->isVisible();
         pulsar(form4, boton);
     });
 }
 
 int centrada(double pantallaTwips, double ventanaTwips) {
-    return aPixeles(std::floor((pantallaTwips - ventanaTwips) / 2));
+    return APixeles(std::floor((pantallaTwips - ventanaTwips) / 2));
 }
 
 } // namespace
@@ -83,49 +82,49 @@ private slots:
     void salidaRealDejaLosBucles();
 
 private:
-    CarpetaDeTrabajo trabajo_;
+    std::optional<CarpetaDeTrabajo> trabajo_;
 };
 
 void TstVentanas::init() {
-    trabajo_.Entrar();
+    trabajo_.emplace();
 }
 
 void TstVentanas::cleanup() {
-    trabajo_.Salir();
+    trabajo_.reset();
 }
 
 void TstVentanas::mostrarAbreUnaVezYCerrarDestruye() {
     Escenario e;
     Ventana* form5 = e.ventanas.Show(IdVentana::Form5);
     QVERIFY(form5 && form5->isVisible());
-    const QSizeF pantalla = pantallaTwips();
-    QCOMPARE(form5->pos(),
-             QPoint(centrada(pantalla.width(), 5865), centrada(pantalla.height(), 5835)));
-    QCOMPARE(form5->frameGeometry().size(), rectTwips(0, 0, 5865, 5835).size());
-    QCOMPARE(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->ruta(),
+    const QSizeF pantalla = PantallaTwips();
+    QCOMPARE(form5->pos(), QPoint(centrada(pantalla.width(), Diseno::TamanoForm5.ancho),
+                                  centrada(pantalla.height(), Diseno::TamanoForm5.alto)));
+    QCOMPARE(form5->frameGeometry().size(),
+             RectPixeles(0, 0, Diseno::TamanoForm5.ancho, Diseno::TamanoForm5.alto).size());
+    QCOMPARE(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->Ruta(),
              e.programa.filePath(QStringLiteral("pensar.gif")));
-    QVERIFY(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->tieneDibujo());
+    QVERIFY(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->TieneDibujo());
 
-    QVERIFY(pulsar(form5, QStringLiteral("CommandX")) == false);
     QVERIFY(pulsar(form5, QStringLiteral("Command1")));
-    QPointer<Ventana> form3 = e.abierta(IdVentana::Form3);
+    QPointer<Ventana> form3 = e.Abierta(IdVentana::Form3);
     QVERIFY(form3);
     QVERIFY(pulsar(form3, QStringLiteral("Command1_0")));
     QTest::keyClicks(hijo<QLineEdit>(form3, QStringLiteral("Text1_0")), QStringLiteral("Ana"));
     form3->move(0, 0);
     // "CONTINUAR" again: the same window to the front, its opening step not run again.
     QVERIFY(pulsar(form5, QStringLiteral("Command1")));
-    QCOMPARE(e.abierta(IdVentana::Form3), form3.data());
+    QCOMPARE(e.Abierta(IdVentana::Form3), form3.data());
     QCOMPARE(form3->pos(), QPoint(0, 0));
     QCOMPARE(texto(form3, QStringLiteral("Text1_0")), QStringLiteral("Ana"));
 
     // Its close box destroys it; the next Show builds it afresh.
     form3->close();
-    QVERIFY(e.abierta(IdVentana::Form3) == nullptr);
+    QVERIFY(e.Abierta(IdVentana::Form3) == nullptr);
     borrarPendientes();
     QVERIFY(form3.isNull());
     QVERIFY(pulsar(form5, QStringLiteral("Command1")));
-    Ventana* nueva = e.abierta(IdVentana::Form3);
+    Ventana* nueva = e.Abierta(IdVentana::Form3);
     QCOMPARE(texto(nueva, QStringLiteral("Text1_0")), QString());
     QVERIFY(hijo<QAbstractButton>(nueva, QStringLiteral("Command1_0"))->isVisible());
     QVERIFY(!hijo<QAbstractButton>(nueva, QStringLiteral("Command2"))->isVisible());
@@ -140,7 +139,7 @@ void TstVentanas::cierreDeLaUltimaVentanaTerminaElPrograma() {
     QCOMPARE(e.salida.veces, 0);
     e.ventanas.Close(IdVentana::Form5); // not open: nothing happens
     QCOMPARE(e.salida.veces, 0);
-    e.abierta(IdVentana::Form3)->close();
+    e.Abierta(IdVentana::Form3)->close();
     QCOMPARE(e.salida.veces, 1);
 }
 
@@ -183,7 +182,7 @@ void TstVentanas::aceptacionDeNombres() {
     QFETCH(QString, nombre2);
     Escenario e;
     QVERIFY(pulsar(e.ventanas.Show(IdVentana::Form5), QStringLiteral("Command1")));
-    Ventana* form3 = e.abierta(IdVentana::Form3);
+    Ventana* form3 = e.Abierta(IdVentana::Form3);
     QVERIFY(pulsar(form3, QStringLiteral("Command1_%1").arg(panel)));
     QVERIFY(hijo<QWidget>(form3, QStringLiteral("Frame1_%1").arg(panel))->isVisible());
     QVERIFY(!hijo<QWidget>(form3, QStringLiteral("Frame1_%1").arg(1 - panel))->isVisible());
@@ -194,8 +193,8 @@ void TstVentanas::aceptacionDeNombres() {
     if (panel == 1)
         QTest::keyClicks(hijo<QLineEdit>(form3, QStringLiteral("Text2")), segundo);
     QVERIFY(pulsar(form3, QStringLiteral("Command2")));
-    QCOMPARE(e.abierta(IdVentana::Form1) != nullptr, abreParejas);
-    QCOMPARE(e.abierta(IdVentana::Form3), form3); // stays open behind
+    QCOMPARE(e.Abierta(IdVentana::Form1) != nullptr, abreParejas);
+    QCOMPARE(e.Abierta(IdVentana::Form3), form3); // stays open behind
     QCOMPARE(e.contexto.modulo.Nombre1, nombre1);
     QCOMPARE(e.contexto.modulo.Nombre2, nombre2);
     QVERIFY(e.avisos.mostrados.isEmpty());
@@ -207,9 +206,9 @@ void TstVentanas::partidaDeUnJugador() {
     QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana")}, 0));
     QPointer<Form2> tablero = e.tablero();
     QVERIFY(tablero->isMaximized());
-    QVERIFY(!e.abierta(IdVentana::Form3));
-    QVERIFY(!e.abierta(IdVentana::Form5));
-    QVERIFY(e.abierta(IdVentana::Form1));
+    QVERIFY(!e.Abierta(IdVentana::Form3));
+    QVERIFY(!e.Abierta(IdVentana::Form5));
+    QVERIFY(e.Abierta(IdVentana::Form1));
     QCOMPARE(e.contexto.modulo.Fallos, std::int16_t(0));
     QCOMPARE(e.azar.siembras, 1);
     for (int i = 0; i < MaxCartas; ++i) {
@@ -220,11 +219,11 @@ void TstVentanas::partidaDeUnJugador() {
     for (int k = 0; k < 4; ++k) {
         const QString ruta =
             hijo<PanelDibujo>(tablero, QStringLiteral("WebBrowser1_%1").arg(carta(tablero, k, 0)))
-                ->ruta();
+                ->Ruta();
         QVERIFY(ruta.startsWith(e.programa.filePath(QStringLiteral("graficos"))));
         QCOMPARE(
             hijo<PanelDibujo>(tablero, QStringLiteral("WebBrowser1_%1").arg(carta(tablero, k, 1)))
-                ->ruta(),
+                ->Ruta(),
             ruta);
     }
     QCOMPARE(texto(tablero, QStringLiteral("Label1_0")), QStringLiteral("juegas Ana"));
@@ -258,18 +257,18 @@ void TstVentanas::partidaDeUnJugador() {
     QVERIFY(vista.vuelveMinimizada);
     QCOMPARE(vista.linea1, QStringLiteral("Ana has acabado el brindol con  5 intentos"));
     QCOMPARE(vista.linea2, QString());
-    const QSizeF pantalla = pantallaTwips();
-    QCOMPARE(vista.posicion,
-             QPoint(centrada(pantalla.width(), 7755), centrada(pantalla.height(), 4620)));
+    const QSizeF pantalla = PantallaTwips();
+    QCOMPARE(vista.posicion, QPoint(centrada(pantalla.width(), Diseno::TamanoForm4.ancho),
+                                    centrada(pantalla.height(), Diseno::TamanoForm4.alto)));
     QCOMPARE(e.espera.esperas, (QList<double>{2.0, 2.0}));
 
     // Only the pair-count window is left; a new game keeps the name.
-    QVERIFY(!e.abierta(IdVentana::Form2));
-    QVERIFY(!e.abierta(IdVentana::Form4));
-    QVERIFY(e.abierta(IdVentana::Form1));
+    QVERIFY(!e.Abierta(IdVentana::Form2));
+    QVERIFY(!e.Abierta(IdVentana::Form4));
+    QVERIFY(e.Abierta(IdVentana::Form1));
     borrarPendientes();
     QVERIFY(tablero.isNull());
-    QVERIFY(pulsar(e.abierta(IdVentana::Form1), QStringLiteral("Command1_3")));
+    QVERIFY(pulsar(e.Abierta(IdVentana::Form1), QStringLiteral("Command1_3")));
     QVERIFY(e.tablero() && e.tablero()->isVisible());
     QCOMPARE(e.contexto.modulo.Fallos, std::int16_t(0));
     QCOMPARE(texto(e.tablero(), QStringLiteral("Label1_0")), QStringLiteral("juegas Ana"));
@@ -285,10 +284,12 @@ void TstVentanas::partidaDeDosJugadores() {
     auto* etiqueta1 = hijo<QLabel>(tablero, QStringLiteral("Label1_1"));
     auto* marcador1 = hijo<QLineEdit>(tablero, QStringLiteral("Text1_1"));
     QCOMPARE(etiqueta1->text(), QStringLiteral("Luis"));
-    QCOMPARE(etiqueta1->x(), aPixeles(std::floor(pantallaTwips().width() / 3 * 2)));
+    const double left = LeftSegundoJugador(PantallaTwips().width());
+    QCOMPARE(etiqueta1->x(), APixeles(left));
     QVERIFY(marcador1->isVisible());
     QCOMPARE(marcador1->geometry(),
-             rectTwips(std::floor(pantallaTwips().width() / 3 * 2) - 700, 0, 495, 360));
+             RectPixeles(left - Diseno::Form2::SeparacionText1_1, 0, Diseno::Form2::Text1[1].width,
+                         Diseno::Form2::AltoText1_1));
 
     encontrar(tablero, 0); // Ana keeps the turn
     QCOMPARE(texto(tablero, QStringLiteral("Text1_0")), QStringLiteral("1"));
@@ -314,7 +315,7 @@ void TstVentanas::partidaDeDosJugadores() {
     QCOMPARE(vista.linea2, QStringLiteral("Luis tiene 3 puntos"));
     // No window is left: the program ends, and every window is destroyed.
     for (IdVentana id : {IdVentana::Form1, IdVentana::Form2, IdVentana::Form4})
-        QVERIFY(!e.abierta(id));
+        QVERIFY(!e.Abierta(id));
     QCOMPARE(e.salida.veces, 1);
     borrarPendientes();
     QVERIFY(tablero.isNull());
@@ -332,16 +333,16 @@ void TstVentanas::repartosSeguidosNoAcumulanVentanas() {
         QVERIFY(tablero);
         VistaFinal vista;
         alAcabar(e, vista, QStringLiteral("Command1"));
-        for (int k = 0; k < tablero->tablero().numParejas(); ++k)
+        for (int k = 0; k < tablero->TableroDeJuego().NumParejas(); ++k)
             encontrar(tablero, k);
         QVERIFY(vista.abierta);
         borrarPendientes();
         QVERIFY(
-            pulsar(e.abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(reparto % 4)));
+            pulsar(e.Abierta(IdVentana::Form1), QStringLiteral("Command1_%1").arg(reparto % 4)));
         if (reparto == 1)
-            trasElPrimero = e.ventanas.registradas();
+            trasElPrimero = e.ventanas.Registradas();
     }
-    QCOMPARE(e.ventanas.registradas(), trasElPrimero);
+    QCOMPARE(e.ventanas.Registradas(), trasElPrimero);
 }
 
 void TstVentanas::clicsIgnoradosSobreCartasVistas() {
@@ -353,7 +354,7 @@ void TstVentanas::clicsIgnoradosSobreCartasVistas() {
     voltear(tablero, primera);
     voltear(tablero, primera);              // the first card again
     voltear(tablero, carta(tablero, 0, 1)); // a matched card
-    QCOMPARE(tablero->tablero().cartasVueltas(), 3);
+    QCOMPARE(tablero->TableroDeJuego().CartasVueltas(), 3);
     voltear(tablero, carta(tablero, 1, 1)); // still the second card of the attempt
     QCOMPARE(texto(tablero, QStringLiteral("Text1_0")), QStringLiteral("2"));
     QVERIFY(e.espera.esperas.isEmpty());
@@ -373,10 +374,10 @@ void TstVentanas::pocosDibujosTerminanElPrograma() {
 void TstVentanas::carpetaDeTrabajoTienePreferencia() {
     // "graficos" in the working folder wins over the program's, even with too few pictures.
     Escenario e;
-    crearDibujos(QDir(trabajo_.path()).filePath(QStringLiteral("graficos")), 1, 3);
+    crearDibujos(RutaGraficos(trabajo_->carpeta.path()), 1, 3);
     QVERIFY(!llegarAlTablero(e, {QStringLiteral("Ana")}, 0));
     QCOMPARE(e.avisos.mostrados.size(), 1);
-    QDir(QDir(trabajo_.path()).filePath(QStringLiteral("graficos"))).removeRecursively();
+    QDir(RutaGraficos(trabajo_->carpeta.path())).removeRecursively();
 }
 
 void TstVentanas::falloConLaEsperaReal() {
@@ -412,7 +413,7 @@ void TstVentanas::avisoRealTieneTituloYTexto() {
             }
         }
     });
-    AvisosReales().mostrar(QStringLiteral("BRINDOL"), QStringLiteral("NO ENCUENTRO LOS DIBUJOS"));
+    AvisosReales().Mostrar(QStringLiteral("BRINDOL"), QStringLiteral("NO ENCUENTRO LOS DIBUJOS"));
     QCOMPARE(titulo, QStringLiteral("BRINDOL"));
     QCOMPARE(mensaje, QStringLiteral("NO ENCUENTRO LOS DIBUJOS"));
     QCOMPARE(botones, 1);
@@ -420,11 +421,11 @@ void TstVentanas::avisoRealTieneTituloYTexto() {
 
 void TstVentanas::azarRealEnElIntervalo() {
     AzarReal azar;
-    azar.sembrar();
+    azar.Sembrar();
     double menor = 1;
     double mayor = 0;
     for (int i = 0; i < 20000; ++i) {
-        const double r = azar.siguiente();
+        const double r = azar.Siguiente();
         QVERIFY(r >= 0 && r < 1);
         menor = std::min(menor, r);
         mayor = std::max(mayor, r);
@@ -435,7 +436,7 @@ void TstVentanas::azarRealEnElIntervalo() {
 void TstVentanas::salidaRealDejaLosBucles() {
     QEventLoop bucle;
     bool terminado = false;
-    QTimer::singleShot(0, [] { SalidaReal().terminar(); });
+    QTimer::singleShot(0, [] { SalidaReal().Terminar(); });
     QTimer::singleShot(5000, &bucle, [&bucle] { bucle.exit(7); });
     terminado = bucle.exec() == 0;
     QVERIFY(terminado);

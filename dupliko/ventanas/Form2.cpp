@@ -1,9 +1,11 @@
 #include "Form2.h"
 
+#include "Controles.h"
+#include "Disenos.h"
 #include "Disposicion.h"
-#include "Medidas.h"
-#include "NombresDibujos.h"
 #include "PanelDibujo.h"
+#include "Pantalla.h"
+#include "Twips.h"
 
 #include <QDir>
 #include <QLabel>
@@ -17,8 +19,8 @@ const QColor GrisTablero(0xC0, 0xC0, 0xC0);
 
 // A score box is display only: disabled, never focused, but drawn black on white
 // (21:1) rather than in the faint colours of a disabled box.
-QLineEdit* nuevoMarcador(QWidget* padre, int index, const RectTwips& sitio) {
-    QLineEdit* marcador = nuevoTexto(padre, QStringLiteral("Text1_%1").arg(index), 9.75, sitio);
+QLineEdit* NuevoMarcador(QWidget* padre, int index, const RectTwips& sitio) {
+    QLineEdit* marcador = NuevoTexto(padre, QStringLiteral("Text1_%1").arg(index), 9.75, sitio);
     marcador->setEnabled(false);
     QPalette paleta = marcador->palette();
     paleta.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
@@ -33,34 +35,34 @@ QLineEdit* nuevoMarcador(QWidget* padre, int index, const RectTwips& sitio) {
 
 Form2::Form2(Ventanas& ventanas)
     : Ventana(ventanas, IdVentana::Form2, QStringLiteral("Dupliko 1.0 - @QUOR"), 0, 0, Qt::Window),
-      Dir1(QDir::currentPath()), tablero_(ventanas.contexto().modulo) {
+      Dir1(QDir::currentPath()), tablero_(ventanas.Compartido().modulo) {
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, GrisTablero);
     setPalette(fondo);
     setAutoFillBackground(true);
     colorPredeterminado_ = palette().color(QPalette::WindowText);
-    resize(rectTwips(0, 0, 9600, 7200).size());
+    resize(RectPixeles(0, 0, Diseno::TamanoForm2.ancho, Diseno::TamanoForm2.alto).size());
 
     // Labels first: the cards lie over them where they meet.
-    Label1[0] =
-        nuevaEtiqueta(this, QStringLiteral("Label1_0"), QString(), 13.5, true, {0, 0, 4095, 615});
+    Label1[0] = NuevaEtiqueta(this, QStringLiteral("Label1_0"), QString(), 13.5, true,
+                              Diseno::Form2::Label1[0]);
     Label1[0]->setAutoFillBackground(true);
-    Label1[1] = nuevaEtiqueta(this, QStringLiteral("Label1_1"), QString(), 13.5, true,
-                              {6240, -120, 4455, 615});
+    Label1[1] = NuevaEtiqueta(this, QStringLiteral("Label1_1"), QString(), 13.5, true,
+                              Diseno::Form2::Label1[1]);
     // The cards cover all but the top line of the labels.
     for (EtiquetaAjustada* etiqueta : Label1)
-        etiqueta->fijarLineasMaximas(1);
+        etiqueta->FijarLineasMaximas(1);
     // Created in index order, so Tab walks the cards in reading order.
     for (int i = 0; i < MaxCartas; ++i) {
         auto* marco = new Marco(i, this);
-        connect(marco, &Marco::pulsado, this, [this, i] { Frame1_Click(i); });
-        connect(marco, &Marco::desplazar, this, [this, i](Desplazamiento d) { moverFoco(i, d); });
-        connect(marco, &Marco::entrada, this, &Form2::mostrarAnillo);
+        connect(marco, &Marco::Pulsado, this, [this, i] { Frame1_Click(i); });
+        connect(marco, &Marco::Desplazar, this, [this, i](Desplazamiento d) { MoverFoco(i, d); });
+        connect(marco, &Marco::Entrada, this, &Form2::MostrarAnillo);
         Frame1[static_cast<std::size_t>(i)] = marco;
-        WebBrowser1[static_cast<std::size_t>(i)] = marco->panel();
+        WebBrowser1[static_cast<std::size_t>(i)] = marco->Panel();
     }
-    Text1[0] = nuevoMarcador(this, 0, {360, 0, 495, 375});
-    Text1[1] = nuevoMarcador(this, 1, {7200, 0, 495, 420});
+    Text1[0] = NuevoMarcador(this, 0, Diseno::Form2::Text1[0]);
+    Text1[1] = NuevoMarcador(this, 1, Diseno::Form2::Text1[1]);
 }
 
 bool Form2::Form_Load() {
@@ -69,73 +71,67 @@ bool Form2::Form_Load() {
         Frame1[static_cast<std::size_t>(i)]->hide();
         WebBrowser1[static_cast<std::size_t>(i)]->hide();
     }
-    tablero_.reiniciar();
+    tablero_.Reiniciar();
     ColocarCartas();
     if (!FijarParejas())
         return false;
-    tablero_.prepararJugadores();
-    colocarJugadores();
-    mostrarEstado();
+    tablero_.PrepararJugadores();
+    ColocarJugadores();
+    MostrarEstado();
     // Covers the screen's work area even where no window manager maximises it.
     setGeometry(screen()->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     show();
     Frame1[0]->setFocus(Qt::OtherFocusReason);
-    ventanas().Close(IdVentana::Form3);
+    CapaVentanas().Close(IdVentana::Form3);
     return true;
 }
 
 void Form2::ColocarCartas() {
-    const QSizeF pantalla = pantallaTwips();
+    const QSizeF pantalla = PantallaTwips();
     const std::vector<RectTwips> marcos =
-        ::ColocarCartas(contexto().modulo.OpcionParejas, pantalla.width(), pantalla.height());
+        MarcosDeCartas(Compartido().modulo.OpcionParejas, pantalla.width(), pantalla.height());
     for (std::size_t i = 0; i < marcos.size(); ++i) {
         const RectTwips& m = marcos[i];
         Frame1[i]->show();
-        colocar(Frame1[i], m.left, m.top, m.width, m.height);
-        const RectTwips p = panelDeMarco(m);
-        colocar(WebBrowser1[i], p.left, p.top, p.width, p.height);
+        Colocar(Frame1[i], m);
+        Colocar(WebBrowser1[i], PanelDeMarco(m));
     }
 }
 
 bool Form2::FijarParejas() {
-    return Repartir(NumParejasDeOpcion(contexto().modulo.OpcionParejas));
+    return Repartir(NumParejasDeOpcion(Compartido().modulo.OpcionParejas));
 }
 
 bool Form2::Repartir(int numParejas) {
-    Contexto& c = contexto();
-    c.azar.sembrar();
-    const QString carpeta = carpetaDibujosTablero(Dir1, c.carpetaPrograma);
-    const int totalDibujos = contarDibujos(carpeta);
-    if (totalDibujos < numParejas) {
-        c.avisos.mostrar(tituloPrograma(), QStringLiteral("NO ENCUENTRO LOS DIBUJOS"));
-        c.salida.terminar();
+    Contexto& c = Compartido();
+    std::optional<Baraja> baraja = PrepararBaraja(numParejas, Dir1, c.carpetaPrograma, c.azar);
+    if (!baraja) {
+        c.avisos.Mostrar(TituloPrograma(), QStringLiteral("NO ENCUENTRO LOS DIBUJOS"));
+        c.salida.Terminar();
         return false;
     }
-    nombres_ = cargarNombresDibujos(rutaNombresDibujos(carpeta, c.carpetaPrograma));
-    const Reparto reparto = repartir(numParejas, totalDibujos, c.azar);
-    for (int m = 0; m < 2 * numParejas; ++m) {
-        const auto carta =
-            static_cast<std::size_t>(reparto.Posiciones[static_cast<std::size_t>(m)]);
-        const int dibujo = reparto.Dibujos[static_cast<std::size_t>(m / 2)];
-        dibujos_[carta] = dibujo;
-        PanelDibujo* panel = WebBrowser1[carta];
+    baraja_ = std::move(*baraja);
+    // In the order of the shuffle, as the deal loads them.
+    for (const int carta : baraja_.reparto.Posiciones) {
+        const int dibujo = baraja_.dibujos.at(static_cast<std::size_t>(carta));
+        PanelDibujo* panel = WebBrowser1.at(static_cast<std::size_t>(carta));
         // A picture that cannot be read still tells its pair by name or number.
-        panel->fijarSustituto(nombres_.value(dibujo, QString::number(dibujo)));
-        panel->navegar(rutaDibujo(carpeta, dibujo));
+        panel->FijarSustituto(baraja_.nombres.value(dibujo, QString::number(dibujo)));
+        panel->Navegar(baraja_.RutaDeCarta(carta));
     }
-    tablero_.fijarParejas(numParejas, reparto.Parejas);
+    tablero_.FijarParejas(numParejas, baraja_.reparto.Parejas);
     return true;
 }
 
-void Form2::colocarJugadores() {
-    const Module1& m = contexto().modulo;
+void Form2::ColocarJugadores() {
+    const Module1& m = Compartido().modulo;
     const auto puntosDe = [](const QString& nombre, int jugador) {
         return nombre.isEmpty() ? QStringLiteral("Puntos del jugador %1").arg(jugador)
                                 : QStringLiteral("Puntos de ") + nombre;
     };
-    Label1[0]->move(aPixeles(900), aPixeles(-25));
-    if (m.unJugador()) {
+    Label1[0]->move(APixeles(Diseno::Form2::LeftLabel1_0), APixeles(Diseno::Form2::TopLabel1));
+    if (m.UnJugador()) {
         Text1[0]->setAccessibleName(QStringLiteral("Parejas encontradas"));
         // Its caption stays empty for the whole game; hidden, nothing reads it.
         Label1[1]->hide();
@@ -143,29 +139,29 @@ void Form2::colocarJugadores() {
     }
     Text1[0]->setAccessibleName(puntosDe(m.Nombre1, 1));
     Text1[1]->setAccessibleName(puntosDe(m.Nombre2, 2));
-    const double left = std::floor(pantallaTwips().width() / 3 * 2);
-    Label1[1]->move(aPixeles(left), aPixeles(-25));
-    const QRect caja = rectTwips(left - 700, 0, 495, 360);
-    Text1[1]->setGeometry(caja);
+    const double left = LeftSegundoJugador(PantallaTwips().width());
+    Label1[1]->move(APixeles(left), APixeles(Diseno::Form2::TopLabel1));
+    Text1[1]->setGeometry(RectPixeles(left - Diseno::Form2::SeparacionText1_1, 0,
+                                      Diseno::Form2::Text1[1].width, Diseno::Form2::AltoText1_1));
 }
 
-void Form2::mostrarCarta(int index) {
-    const bool bocaArriba = tablero_.bocaArriba(index);
+void Form2::MostrarCarta(int index) {
+    const bool bocaArriba = tablero_.BocaArriba(index);
     const auto i = static_cast<std::size_t>(index);
-    Frame1[i]->fijarEstado(textoCarta(index, bocaArriba, nombres_, dibujos_[i]), bocaArriba,
-                           tablero_.emparejada(index));
+    Frame1[i]->FijarEstado(TextoCarta(index, bocaArriba, baraja_.nombres, baraja_.dibujos[i]),
+                           bocaArriba, tablero_.Emparejada(index));
 }
 
-void Form2::mostrarEstado() {
-    for (int i = 0; i < 2 * tablero_.numParejas(); ++i)
-        mostrarCarta(i);
+void Form2::MostrarEstado() {
+    for (int i = 0; i < 2 * tablero_.NumParejas(); ++i)
+        MostrarCarta(i);
     for (std::size_t i = 0; i < 2; ++i) {
-        const Etiqueta& e = tablero_.etiqueta(static_cast<int>(i));
+        const Etiqueta& e = tablero_.EtiquetaDe(static_cast<int>(i));
         Label1[i]->setText(e.texto);
-        colorTexto(Label1[i], e.color == ColorTexto::Rojo    ? QColor(255, 0, 0)
-                              : e.color == ColorTexto::Negro ? QColor(0, 0, 0)
-                                                             : colorPredeterminado_);
-        const Marcador& m = tablero_.marcador(static_cast<int>(i));
+        PonerColorTexto(Label1[i], e.color == ColorTexto::Rojo    ? QColor(255, 0, 0)
+                                   : e.color == ColorTexto::Negro ? QColor(0, 0, 0)
+                                                                  : colorPredeterminado_);
+        const Marcador& m = tablero_.MarcadorDe(static_cast<int>(i));
         Text1[i]->setText(m.texto);
         Text1[i]->setVisible(m.visible);
     }
@@ -173,29 +169,29 @@ void Form2::mostrarEstado() {
 
 void Form2::Frame1_Click(int index) {
     // The end-of-game window closes this board while this handling still runs.
-    Ventanas::Retencion retencion(ventanas(), this);
-    const Jugada jugada = tablero_.voltear(index);
+    Ventanas::Retencion retencion(CapaVentanas(), this);
+    const Jugada jugada = tablero_.Voltear(index);
     if (jugada == Jugada::Ignorada)
         return;
-    mostrarCarta(index);
+    MostrarCarta(index);
     if (jugada == Jugada::Primera)
         return;
     WebBrowser1[static_cast<std::size_t>(index)]->repaint();
     if (jugada == Jugada::Fallo) {
-        contexto().espera.esperar(2.0);
-        tablero_.devolverFallo(index);
+        Compartido().espera.Esperar(2.0);
+        tablero_.DevolverFallo(index);
     }
-    mostrarEstado();
+    MostrarEstado();
     if (jugada == Jugada::UltimaPareja)
-        ventanas().ShowModal(IdVentana::Form4, this);
+        CapaVentanas().ShowModal(IdVentana::Form4, this);
 }
 
-void Form2::mostrarAnillo(bool anillo) {
+void Form2::MostrarAnillo(bool anillo) {
     for (Marco* marco : Frame1)
-        marco->fijarAnillo(anillo);
+        marco->FijarAnillo(anillo);
 }
 
-void Form2::moverFoco(int desde, Desplazamiento desplazamiento) {
-    const int destino = cartaVecina(contexto().modulo.OpcionParejas, desde, desplazamiento);
+void Form2::MoverFoco(int desde, Desplazamiento desplazamiento) {
+    const int destino = CartaVecina(Compartido().modulo.OpcionParejas, desde, desplazamiento);
     Frame1[static_cast<std::size_t>(destino)]->setFocus(Qt::OtherFocusReason);
 }

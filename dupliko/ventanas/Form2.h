@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Baraja.h"
 #include "Marco.h"
-#include "NombresDibujos.h"
 #include "Tablero.h"
 #include "Ventanas.h"
 
@@ -20,18 +20,18 @@ class Form2 : public Ventana {
 public:
     explicit Form2(Ventanas& ventanas);
     bool Form_Load() override;
-    const Tablero& tablero() const { return tablero_; }
+    const Tablero& TableroDeJuego() const { return tablero_; }
 
 private:
     void ColocarCartas();
     bool FijarParejas();
     bool Repartir(int numParejas);
     void Frame1_Click(int index);
-    void colocarJugadores();
-    void mostrarEstado();
-    void mostrarCarta(int index);
-    void moverFoco(int desde, Desplazamiento desplazamiento);
-    void mostrarAnillo(bool anillo);
+    void ColocarJugadores();
+    void MostrarEstado();
+    void MostrarCarta(int index);
+    void MoverFoco(int desde, Desplazamiento desplazamiento);
+    void MostrarAnillo(bool anillo);
 
     std::array<EtiquetaAjustada*, 2> Label1{};
     std::array<Marco*, MaxCartas> Frame1{};
@@ -40,6 +40,5 @@ private:
     QString Dir1; // the working folder when the board was created
     QColor colorPredeterminado_;
     Tablero tablero_;
-    NombresDibujos nombres_;
-    std::array<int, MaxCartas> dibujos_{}; // picture number on each card
+    Baraja baraja_; // the pictures dealt to the cards
 };

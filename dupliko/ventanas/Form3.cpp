@@ -1,7 +1,8 @@
 #include "Form3.h"
 
+#include "Controles.h"
+#include "Disenos.h"
 #include "Instalacion.h"
-#include "Medidas.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,17 +11,17 @@
 
 namespace {
 
-QGroupBox* nuevoMarco(QWidget* padre, int index, const RectTwips& sitio, const QString& nombre) {
+QGroupBox* NuevoMarco(QWidget* padre, int index, const RectTwips& sitio, const QString& nombre) {
     auto* marco = new QGroupBox(padre);
     marco->setObjectName(QStringLiteral("Frame1_%1").arg(index));
     marco->setAccessibleName(nombre);
-    colocar(marco, sitio.left, sitio.top, sitio.width, sitio.height);
+    Colocar(marco, sitio);
     marco->hide();
     return marco;
 }
 
 // The label names its text box, for screen readers.
-void nombrar(QLabel* etiqueta, QLineEdit* caja) {
+void Nombrar(QLabel* etiqueta, QLineEdit* caja) {
     etiqueta->setBuddy(caja);
     caja->setAccessibleName(etiqueta->text());
 }
@@ -28,31 +29,31 @@ void nombrar(QLabel* etiqueta, QLineEdit* caja) {
 } // namespace
 
 Form3::Form3(Ventanas& ventanas)
-    : Ventana(ventanas, IdVentana::Form3, QStringLiteral("Tus datos son"), 6750, 4215,
-              marcoFijo()) {
-    Command1[0] = nuevoBoton(this, QStringLiteral("Command1_0"), QStringLiteral("1 jugador"), 24,
-                             true, {720, 360, 5175, 1575});
-    Command1[1] = nuevoBoton(this, QStringLiteral("Command1_1"), QStringLiteral("2 jugadores"), 24,
-                             true, {720, 2040, 5175, 1455});
+    : Ventana(ventanas, IdVentana::Form3, QStringLiteral("Tus datos son"),
+              Diseno::TamanoForm3.ancho, Diseno::TamanoForm3.alto, MarcoFijo()) {
+    Command1[0] = NuevoBoton(this, QStringLiteral("Command1_0"), QStringLiteral("1 jugador"), 24,
+                             true, Diseno::Form3::Command1[0]);
+    Command1[1] = NuevoBoton(this, QStringLiteral("Command1_1"), QStringLiteral("2 jugadores"), 24,
+                             true, Diseno::Form3::Command1[1]);
 
-    Frame1[0] = nuevoMarco(this, 0, {720, 840, 5175, 2055}, QStringLiteral("Un jugador"));
-    Text1[0] = nuevoTexto(Frame1[0], QStringLiteral("Text1_0"), 18, {1440, 480, 3375, 495});
-    nombrar(nuevaEtiqueta(Frame1[0], QStringLiteral("Label1_0"), QStringLiteral("Nombre"), 13.5,
-                          true, {240, 600, 1335, 375}),
+    Frame1[0] = NuevoMarco(this, 0, Diseno::Form3::Frame1[0], QStringLiteral("Un jugador"));
+    Text1[0] = NuevoTexto(Frame1[0], QStringLiteral("Text1_0"), 18, Diseno::Form3::Text1[0]);
+    Nombrar(NuevaEtiqueta(Frame1[0], QStringLiteral("Label1_0"), QStringLiteral("Nombre"), 13.5,
+                          true, Diseno::Form3::Label1[0]),
             Text1[0]);
 
-    Frame1[1] = nuevoMarco(this, 1, {720, 360, 5175, 2415}, QStringLiteral("Dos jugadores"));
-    Text1[1] = nuevoTexto(Frame1[1], QStringLiteral("Text1_1"), 18, {1680, 480, 3375, 495});
-    Text2 = nuevoTexto(Frame1[1], QStringLiteral("Text2"), 18, {1680, 1320, 3375, 495});
-    nombrar(nuevaEtiqueta(Frame1[1], QStringLiteral("Label1_1"), QStringLiteral("Nombre 1"), 13.5,
-                          true, {120, 600, 1575, 375}),
+    Frame1[1] = NuevoMarco(this, 1, Diseno::Form3::Frame1[1], QStringLiteral("Dos jugadores"));
+    Text1[1] = NuevoTexto(Frame1[1], QStringLiteral("Text1_1"), 18, Diseno::Form3::Text1[1]);
+    Text2 = NuevoTexto(Frame1[1], QStringLiteral("Text2"), 18, Diseno::Form3::Text2);
+    Nombrar(NuevaEtiqueta(Frame1[1], QStringLiteral("Label1_1"), QStringLiteral("Nombre 1"), 13.5,
+                          true, Diseno::Form3::Label1[1]),
             Text1[1]);
-    nombrar(nuevaEtiqueta(Frame1[1], QStringLiteral("Label2"), QStringLiteral("Nombre 2"), 13.5,
-                          true, {120, 1320, 1455, 495}),
+    Nombrar(NuevaEtiqueta(Frame1[1], QStringLiteral("Label2"), QStringLiteral("Nombre 2"), 13.5,
+                          true, Diseno::Form3::Label2),
             Text2);
 
-    Command2 = nuevoBoton(this, QStringLiteral("Command2"), QStringLiteral("ACEPTAR"), 13.5, true,
-                          {2160, 3240, 2295, 495});
+    Command2 = NuevoBoton(this, QStringLiteral("Command2"), QStringLiteral("ACEPTAR"), 13.5, true,
+                          Diseno::Form3::Command2);
     Command2->hide();
 
     for (int i = 0; i < 2; ++i)
@@ -62,12 +63,12 @@ Form3::Form3(Ventanas& ventanas)
     // Enter in a name box presses "ACEPTAR", as in a dialog.
     for (QLineEdit* caja : {Text1[0], Text1[1], Text2})
         connect(caja, &QLineEdit::returnPressed, Command2, &QPushButton::click);
-    cerrarConEscape();
+    CerrarConEscape();
 }
 
 bool Form3::Form_Load() {
-    centrar();
-    prepararCarpetaDibujos(contexto().carpetaPrograma);
+    Centrar();
+    PrepararCarpetaDibujos(Compartido().carpetaPrograma);
     return true;
 }
 
@@ -81,6 +82,6 @@ void Form3::Command1_Click(int index) {
 }
 
 void Form3::Command2_Click() {
-    if (aceptarNombres(contexto().modulo, Text1[0]->text(), Text1[1]->text(), Text2->text()))
-        ventanas().Show(IdVentana::Form1);
+    if (AceptarNombres(Compartido().modulo, Text1[0]->text(), Text1[1]->text(), Text2->text()))
+        CapaVentanas().Show(IdVentana::Form1);
 }

@@ -1,39 +1,40 @@
 #include "Form4.h"
 
+#include "Controles.h"
+#include "Disenos.h"
 #include "Form2.h"
-#include "Medidas.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 
 Form4::Form4(Ventanas& ventanas)
-    : Ventana(ventanas, IdVentana::Form4, QStringLiteral("Fin juego"), 7755, 4620,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Label1(nuevaEtiqueta(this, QStringLiteral("Label1"), QString(), 24, true,
-                           {960, 480, 5895, 1095})),
-      Label2(nuevaEtiqueta(this, QStringLiteral("Label2"), QString(), 24, true,
-                           {960, 1920, 6015, 1215})) {
-    colorTexto(Label1, Azul);
-    colorTexto(Label2, Azul);
+    : Ventana(ventanas, IdVentana::Form4, QStringLiteral("Fin juego"), Diseno::TamanoForm4.ancho,
+              Diseno::TamanoForm4.alto, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      Label1(NuevaEtiqueta(this, QStringLiteral("Label1"), QString(), 24, true,
+                           Diseno::Form4::Label1)),
+      Label2(NuevaEtiqueta(this, QStringLiteral("Label2"), QString(), 24, true,
+                           Diseno::Form4::Label2)) {
+    PonerColorTexto(Label1, Azul);
+    PonerColorTexto(Label2, Azul);
     QPushButton* seguir =
-        nuevoBoton(this, QStringLiteral("Command1"), QStringLiteral("SEGUIR JUGANDO"), 18, true,
-                   {240, 3480, 3855, 975});
-    QPushButton* fin = nuevoBoton(this, QStringLiteral("Command2"), QStringLiteral("FIN JUEGO"), 18,
-                                  true, {4320, 3480, 3135, 975});
+        NuevoBoton(this, QStringLiteral("Command1"), QStringLiteral("SEGUIR JUGANDO"), 18, true,
+                   Diseno::Form4::Command1);
+    QPushButton* fin = NuevoBoton(this, QStringLiteral("Command2"), QStringLiteral("FIN JUEGO"), 18,
+                                  true, Diseno::Form4::Command2);
     connect(seguir, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(fin, &QPushButton::clicked, this, &Form4::Command2_Click);
 }
 
 bool Form4::Form_Load() {
-    contexto().espera.esperar(2.0);
-    centrar();
-    const auto* tablero = qobject_cast<Form2*>(ventanas().abierta(IdVentana::Form2));
-    const int puntos1 = tablero ? tablero->tablero().puntos1() : 0;
-    const int puntos2 = tablero ? tablero->tablero().puntos2() : 0;
-    const LineasFinales lineas = textosFinJuego(contexto().modulo, puntos1, puntos2);
+    Compartido().espera.Esperar(2.0);
+    Centrar();
+    const auto* tablero = qobject_cast<Form2*>(CapaVentanas().Abierta(IdVentana::Form2));
+    const int puntos1 = tablero ? tablero->TableroDeJuego().Puntos1() : 0;
+    const int puntos2 = tablero ? tablero->TableroDeJuego().Puntos2() : 0;
+    const LineasFinales lineas = TextosFinJuego(Compartido().modulo, puntos1, puntos2);
     // Each line begins with the player's name.
-    Label1->fijarTexto(lineas.linea1, 0, contexto().modulo.Nombre1.size());
-    Label2->fijarTexto(lineas.linea2, 0, contexto().modulo.Nombre2.size());
+    Label1->FijarTexto(lineas.linea1, 0, Compartido().modulo.Nombre1.size());
+    Label2->FijarTexto(lineas.linea2, 0, Compartido().modulo.Nombre2.size());
     // Empty in a one-player game: nothing to show or to read.
     Label2->setVisible(!lineas.linea2.isEmpty());
     return true;
@@ -44,13 +45,13 @@ void Form4::closeEvent(QCloseEvent* evento) {
 }
 
 void Form4::Command1_Click() {
-    ventanas().Close(IdVentana::Form2);
-    ventanas().Close(IdVentana::Form4);
-    ventanas().Show(IdVentana::Form1);
+    CapaVentanas().Close(IdVentana::Form2);
+    CapaVentanas().Close(IdVentana::Form4);
+    CapaVentanas().Show(IdVentana::Form1);
 }
 
 void Form4::Command2_Click() {
-    ventanas().Close(IdVentana::Form1);
-    ventanas().Close(IdVentana::Form2);
-    ventanas().Close(IdVentana::Form4);
+    CapaVentanas().Close(IdVentana::Form1);
+    CapaVentanas().Close(IdVentana::Form2);
+    CapaVentanas().Close(IdVentana::Form4);
 }

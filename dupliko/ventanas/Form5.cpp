@@ -1,6 +1,7 @@
 #include "Form5.h"
 
-#include "Medidas.h"
+#include "Controles.h"
+#include "Disenos.h"
 #include "PanelDibujo.h"
 
 #include <QDir>
@@ -8,30 +9,30 @@
 #include <QPushButton>
 
 Form5::Form5(Ventanas& ventanas)
-    : Ventana(ventanas, IdVentana::Form5, QStringLiteral("Dupliko 1.0 - @QUOR"), 5865, 5835,
-              marcoFijo()),
+    : Ventana(ventanas, IdVentana::Form5, QStringLiteral("Dupliko 1.0 - @QUOR"),
+              Diseno::TamanoForm5.ancho, Diseno::TamanoForm5.alto, MarcoFijo()),
       WebBrowser1(new PanelDibujo(this)) {
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setAccessibleName(QStringLiteral("Dibujo de presentación"));
-    colocar(WebBrowser1, 600, 480, 4575, 2055);
+    Colocar(WebBrowser1, Diseno::Form5::WebBrowser1);
     QLabel* titulo =
-        nuevaEtiqueta(this, QStringLiteral("Label1_titulo"), QStringLiteral("Dupliko 1.0"), 24,
-                      true, {1320, 2880, 3015, 615});
-    colorTexto(titulo, Azul);
-    nuevaEtiqueta(this, QStringLiteral("Label1_fecha"), QStringLiteral("QUOR - ABRIL 2001"), 18,
-                  true, {240, 4200, 5055, 615}, Qt::AlignHCenter);
+        NuevaEtiqueta(this, QStringLiteral("Label1_titulo"), QStringLiteral("Dupliko 1.0"), 24,
+                      true, Diseno::Form5::Label1[0]);
+    PonerColorTexto(titulo, Azul);
+    NuevaEtiqueta(this, QStringLiteral("Label1_fecha"), QStringLiteral("QUOR - ABRIL 2001"), 18,
+                  true, Diseno::Form5::Label1[1], Qt::AlignHCenter);
     QPushButton* continuar =
-        nuevoBoton(this, QStringLiteral("Command1"), QStringLiteral("CONTINUAR"), 18, true,
-                   {480, 4920, 4815, 615});
+        NuevoBoton(this, QStringLiteral("Command1"), QStringLiteral("CONTINUAR"), 18, true,
+                   Diseno::Form5::Command1);
     connect(continuar, &QPushButton::clicked, this, &Form5::Command1_Click);
 }
 
 bool Form5::Form_Load() {
-    centrar();
-    WebBrowser1->navegar(QDir(contexto().carpetaPrograma).filePath(QStringLiteral("pensar.gif")));
+    Centrar();
+    WebBrowser1->Navegar(QDir(Compartido().carpetaPrograma).filePath(QStringLiteral("pensar.gif")));
     return true;
 }
 
 void Form5::Command1_Click() {
-    ventanas().Show(IdVentana::Form3);
+    CapaVentanas().Show(IdVentana::Form3);
 }

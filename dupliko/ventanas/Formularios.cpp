@@ -6,7 +6,7 @@
 #include "Form4.h"
 #include "Form5.h"
 
-std::unique_ptr<Ventana> crearFormulario(IdVentana id, Ventanas& ventanas) {
+std::unique_ptr<Ventana> CrearFormulario(IdVentana id, Ventanas& ventanas) {
     switch (id) {
     case IdVentana::Form1:
         return std::make_unique<Form1>(ventanas);

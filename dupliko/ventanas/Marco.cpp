@@ -1,6 +1,6 @@
 #include "Marco.h"
 
-#include "Medidas.h"
+#include "MarcaFoco.h"
 #include "PanelDibujo.h"
 
 #include <QAccessible>
@@ -16,15 +16,15 @@ namespace {
 class CartaAccesible : public QAccessibleWidget {
 public:
     explicit CartaAccesible(Marco* marco) : QAccessibleWidget(marco, QAccessible::Button) {
-        addControllingSignal(QStringLiteral("pulsado()"));
+        addControllingSignal(QStringLiteral("Pulsado()"));
     }
 
-    Marco* marco() const { return static_cast<Marco*>(widget()); }
+    Marco* MarcoCarta() const { return static_cast<Marco*>(widget()); }
 
     QAccessible::State state() const override {
         QAccessible::State estado = QAccessibleWidget::state();
         estado.checkable = true;
-        estado.checked = marco()->bocaArriba();
+        estado.checked = MarcoCarta()->BocaArriba();
         return estado;
     }
     int childCount() const override { return 0; }
@@ -36,7 +36,7 @@ public:
     }
     void doAction(const QString& accion) override {
         if (accion == pressAction())
-            emit marco()->pulsado();
+            emit MarcoCarta()->Pulsado();
         else
             QAccessibleWidget::doAction(accion);
     }
@@ -47,7 +47,7 @@ const QColor BordeCarta(0x40, 0x40, 0x40);
 constexpr int GrosorBorde = 2;
 
 // The keys that play on the board.
-bool teclaDelTablero(int tecla) {
+bool TeclaDelTablero(int tecla) {
     switch (tecla) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -65,7 +65,7 @@ bool teclaDelTablero(int tecla) {
     }
 }
 
-QAccessibleInterface* fabricaCartas(const QString& clase, QObject* objeto) {
+QAccessibleInterface* FabricaCartas(const QString& clase, QObject* objeto) {
     if (clase == QLatin1String("Marco") && objeto && objeto->isWidgetType())
         return new CartaAccesible(static_cast<Marco*>(objeto));
     return nullptr;
@@ -75,14 +75,14 @@ QAccessibleInterface* fabricaCartas(const QString& clase, QObject* objeto) {
 
 Marco::Marco(int indice, QWidget* padre)
     : QGroupBox(padre), indice_(indice), panel_(new PanelDibujo(this)) {
-    static const bool instalada = (QAccessible::installFactory(fabricaCartas), true);
+    static const bool instalada = (QAccessible::installFactory(FabricaCartas), true);
     Q_UNUSED(instalada);
     setObjectName(QStringLiteral("Frame1_%1").arg(indice));
     panel_->setObjectName(QStringLiteral("WebBrowser1_%1").arg(indice));
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void Marco::fijarEstado(const QString& texto, bool bocaArriba, bool emparejada) {
+void Marco::FijarEstado(const QString& texto, bool bocaArriba, bool emparejada) {
     const bool cambia = bocaArriba != bocaArriba_;
     bocaArriba_ = bocaArriba;
     panel_->setVisible(bocaArriba);
@@ -101,11 +101,11 @@ void Marco::fijarEstado(const QString& texto, bool bocaArriba, bool emparejada) 
     }
 }
 
-void Marco::fijarAnillo(bool anillo) {
+void Marco::FijarAnillo(bool anillo) {
     if (anillo == anillo_)
         return;
     anillo_ = anillo;
-    marcarFoco(hasFocus());
+    MarcarFoco(hasFocus());
 }
 
 bool Marco::event(QEvent* evento) {
@@ -128,7 +128,7 @@ void Marco::mousePressEvent(QMouseEvent* evento) {
         QGroupBox::mousePressEvent(evento);
         return;
     }
-    emit entrada(false);
+    emit Entrada(false);
     pulsando_ = true;
     evento->accept();
 }
@@ -138,7 +138,7 @@ void Marco::mouseReleaseEvent(QMouseEvent* evento) {
                       rect().contains(evento->position().toPoint());
     pulsando_ = false;
     if (clic)
-        emit pulsado();
+        emit Pulsado();
 }
 
 void Marco::keyPressEvent(QKeyEvent* evento) {
@@ -146,8 +146,8 @@ void Marco::keyPressEvent(QKeyEvent* evento) {
         QGroupBox::keyPressEvent(evento);
         return;
     }
-    if (teclaDelTablero(evento->key()))
-        emit entrada(true);
+    if (TeclaDelTablero(evento->key()))
+        emit Entrada(true);
     switch (evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -155,25 +155,25 @@ void Marco::keyPressEvent(QKeyEvent* evento) {
     case Qt::Key_Select:
         // A held key turns the card once, like one click.
         if (!evento->isAutoRepeat())
-            emit pulsado();
+            emit Pulsado();
         return;
     case Qt::Key_Left:
-        emit desplazar(Desplazamiento::Izquierda);
+        emit Desplazar(Desplazamiento::Izquierda);
         return;
     case Qt::Key_Right:
-        emit desplazar(Desplazamiento::Derecha);
+        emit Desplazar(Desplazamiento::Derecha);
         return;
     case Qt::Key_Up:
-        emit desplazar(Desplazamiento::Arriba);
+        emit Desplazar(Desplazamiento::Arriba);
         return;
     case Qt::Key_Down:
-        emit desplazar(Desplazamiento::Abajo);
+        emit Desplazar(Desplazamiento::Abajo);
         return;
     case Qt::Key_Home:
-        emit desplazar(Desplazamiento::Primera);
+        emit Desplazar(Desplazamiento::Primera);
         return;
     case Qt::Key_End:
-        emit desplazar(Desplazamiento::Ultima);
+        emit Desplazar(Desplazamiento::Ultima);
         return;
     default:
         QGroupBox::keyPressEvent(evento);
@@ -183,17 +183,17 @@ void Marco::keyPressEvent(QKeyEvent* evento) {
 void Marco::focusInEvent(QFocusEvent* evento) {
     QGroupBox::focusInEvent(evento);
     if (evento->reason() == Qt::TabFocusReason || evento->reason() == Qt::BacktabFocusReason)
-        emit entrada(true);
-    marcarFoco(true);
+        emit Entrada(true);
+    MarcarFoco(true);
 }
 
 void Marco::focusOutEvent(QFocusEvent* evento) {
     QGroupBox::focusOutEvent(evento);
-    marcarFoco(false);
+    MarcarFoco(false);
 }
 
-void Marco::marcarFoco(bool foco) {
-    panel_->fijarResaltado(foco && anillo_);
+void Marco::MarcarFoco(bool foco) {
+    panel_->FijarResaltado(foco && anillo_);
     update();
 }
 
@@ -208,5 +208,5 @@ void Marco::paintEvent(QPaintEvent*) {
     pintor.drawRect(r.x(), r.y(), GrosorBorde, r.height());
     pintor.drawRect(r.right() + 1 - GrosorBorde, r.y(), GrosorBorde, r.height());
     if (hasFocus() && anillo_)
-        pintarMarcaFoco(pintor, r);
+        PintarMarcaFoco(pintor, r);
 }

@@ -9,11 +9,11 @@ class PanelDibujo;
 // A card of the board: an untitled frame holding the card's picture pane,
 // edged by a dark two-pixel line that stands out on the grey board. A left
 // click on the frame, Enter or Space while it has the keyboard focus, and a
-// screen reader's "press" all report the same pulsado(). Arrow keys, Home and
-// End ask the board to move the focus (desplazar()). Once the board shows the
-// keyboard ring (fijarAnillo), the card with the focus wears a thick ring,
+// screen reader's "press" all report the same Pulsado(). Arrow keys, Home and
+// End ask the board to move the focus (Desplazar()). Once the board shows the
+// keyboard ring (FijarAnillo), the card with the focus wears a thick ring,
 // drawn over its picture too when face up; the card reports which of mouse or
-// keyboard the player used on it (entrada()), so the board can show the ring
+// keyboard the player used on it (Entrada()), so the board can show the ring
 // for keyboard play only.
 // Screen readers see a button named by the card's text ("Carta 5: boca
 // abajo"), checked while the card is face up; changes are announced.
@@ -22,20 +22,20 @@ class Marco : public QGroupBox {
 public:
     Marco(int indice, QWidget* padre);
 
-    int indice() const { return indice_; }
-    PanelDibujo* panel() const { return panel_; }
-    bool bocaArriba() const { return bocaArriba_; }
+    int Indice() const { return indice_; }
+    PanelDibujo* Panel() const { return panel_; }
+    bool BocaArriba() const { return bocaArriba_; }
     /// Sets what a screen reader says of the card and whether it is face up.
-    void fijarEstado(const QString& texto, bool bocaArriba, bool emparejada);
+    void FijarEstado(const QString& texto, bool bocaArriba, bool emparejada);
     /// Whether the card wears the focus ring while it has the keyboard focus.
-    void fijarAnillo(bool anillo);
-    bool anillo() const { return anillo_; }
+    void FijarAnillo(bool anillo);
+    bool Anillo() const { return anillo_; }
 
 signals:
-    void pulsado();
-    void desplazar(Desplazamiento desplazamiento);
+    void Pulsado();
+    void Desplazar(Desplazamiento desplazamiento);
     /// The player used the keyboard (teclado) or the mouse on this card.
-    void entrada(bool teclado);
+    void Entrada(bool teclado);
 
 protected:
     bool event(QEvent* evento) override;
@@ -47,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
-    void marcarFoco(bool foco);
+    void MarcarFoco(bool foco);
 
     int indice_;
     PanelDibujo* panel_;

@@ -1,6 +1,6 @@
 #include "PanelDibujo.h"
 
-#include "Medidas.h"
+#include "MarcaFoco.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -12,7 +12,7 @@ namespace {
 
 // The size of the picture at ruta when the file may be handed to the picture
 // readers; an invalid size otherwise.
-QSize tamanoLegible(const QString& ruta) {
+QSize TamanoLegible(const QString& ruta) {
     const QFileInfo info(ruta);
     if (!info.isFile() || info.size() <= 0 || info.size() > PanelDibujo::MaxBytesDibujo)
         return {};
@@ -28,23 +28,23 @@ QSize tamanoLegible(const QString& ruta) {
 
 PanelDibujo::PanelDibujo(QWidget* padre) : QWidget(padre) {}
 
-void PanelDibujo::olvidar() {
+void PanelDibujo::Olvidar() {
     delete pelicula_;
     pelicula_ = nullptr;
     escalado_ = QPixmap();
     claveEscalado_ = -1;
 }
 
-void PanelDibujo::navegar(const QString& ruta) {
-    olvidar();
+void PanelDibujo::Navegar(const QString& ruta) {
+    Olvidar();
     ruta_ = ruta;
-    original_ = tamanoLegible(ruta);
+    original_ = TamanoLegible(ruta);
     if (isVisible())
-        decodificar();
+        Decodificar();
     update();
 }
 
-QSize PanelDibujo::tamanoEnDispositivo() const {
+QSize PanelDibujo::TamanoEnDispositivo() const {
     const QSize logico = original_.scaled(size(), Qt::KeepAspectRatio);
     const qreal ratio = devicePixelRatioF();
     const QSize dispositivo(static_cast<int>(std::lround(logico.width() * ratio)),
@@ -52,13 +52,13 @@ QSize PanelDibujo::tamanoEnDispositivo() const {
     return dispositivo.isEmpty() ? original_ : dispositivo;
 }
 
-bool PanelDibujo::decodificar() {
+bool PanelDibujo::Decodificar() {
     if (!original_.isValid())
         return false;
-    const QSize objetivo = tamanoEnDispositivo();
+    const QSize objetivo = TamanoEnDispositivo();
     if (pelicula_ != nullptr && pelicula_->scaledSize() == objetivo)
         return true;
-    olvidar();
+    Olvidar();
     pelicula_ = new QMovie(ruta_, QByteArray(), this);
     pelicula_->setCacheMode(QMovie::CacheNone);
     // The reader decodes each frame whole and hands it on reduced to this
@@ -66,7 +66,7 @@ bool PanelDibujo::decodificar() {
     pelicula_->setScaledSize(objetivo);
     pelicula_->jumpToFrame(0);
     if (pelicula_->currentPixmap().isNull()) {
-        olvidar();
+        Olvidar();
         original_ = QSize();
         return false;
     }
@@ -76,21 +76,21 @@ bool PanelDibujo::decodificar() {
     return true;
 }
 
-bool PanelDibujo::tieneDibujo() {
-    return decodificar();
+bool PanelDibujo::TieneDibujo() {
+    return Decodificar();
 }
 
-void PanelDibujo::fijarSustituto(const QString& texto) {
+void PanelDibujo::FijarSustituto(const QString& texto) {
     sustituto_ = texto;
     update();
 }
 
-void PanelDibujo::fijarResaltado(bool resaltado) {
+void PanelDibujo::FijarResaltado(bool resaltado) {
     resaltado_ = resaltado;
     update();
 }
 
-QPixmap PanelDibujo::cuadroEscalado(const QSize& tamanoDispositivo, qreal ratio) {
+QPixmap PanelDibujo::CuadroEscalado(const QSize& tamanoDispositivo, qreal ratio) {
     const QPixmap cuadro = pelicula_->currentPixmap();
     const qint64 clave = (qint64(pelicula_->currentFrameNumber()) << 32) ^
                          (qint64(tamanoDispositivo.width()) << 16) ^ tamanoDispositivo.height() ^
@@ -106,21 +106,21 @@ QPixmap PanelDibujo::cuadroEscalado(const QSize& tamanoDispositivo, qreal ratio)
 
 void PanelDibujo::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
-    if (decodificar()) {
+    if (Decodificar()) {
         QRect destino(QPoint(), original_.scaled(size(), Qt::KeepAspectRatio));
         destino.moveCenter(rect().center());
         // One picture pixel per device pixel: no further scaling when drawn.
         if (!destino.isEmpty())
             pintor.drawPixmap(destino.topLeft(),
-                              cuadroEscalado(tamanoEnDispositivo(), devicePixelRatioF()));
+                              CuadroEscalado(TamanoEnDispositivo(), devicePixelRatioF()));
     } else if (!sustituto_.isEmpty()) {
-        pintarSustituto(pintor);
+        PintarSustituto(pintor);
     }
     if (resaltado_)
-        pintarMarcaFoco(pintor, rect());
+        PintarMarcaFoco(pintor, rect());
 }
 
-void PanelDibujo::pintarSustituto(QPainter& pintor) {
+void PanelDibujo::PintarSustituto(QPainter& pintor) {
     pintor.fillRect(rect(), Qt::white);
     pintor.setPen(QPen(Qt::black, 1, Qt::DashLine));
     pintor.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -133,7 +133,7 @@ void PanelDibujo::pintarSustituto(QPainter& pintor) {
 }
 
 void PanelDibujo::showEvent(QShowEvent*) {
-    if (decodificar() && pelicula_->frameCount() != 1)
+    if (Decodificar() && pelicula_->frameCount() != 1)
         pelicula_->start();
 }
 

@@ -9,7 +9,7 @@ class QMovie;
 // to fit without distortion; animated pictures play while the pane is visible.
 // Giving the pane a path only checks the file and the size its header states;
 // the frames are decoded when first needed (the pane is shown or painted, or
-// tieneDibujo() is asked), so dealing hidden cards costs no decoding.
+// TieneDibujo() is asked), so dealing hidden cards costs no decoding.
 //
 // Only a plain file of at most MaxBytesDibujo whose picture is at most
 // MaxLadoDibujo pixels a side is read; anything else (an empty or damaged file,
@@ -28,15 +28,15 @@ public:
     explicit PanelDibujo(QWidget* padre = nullptr);
 
     /// Loads the picture at ruta; an unreadable file leaves the pane without a picture.
-    void navegar(const QString& ruta);
-    QString ruta() const { return ruta_; }
+    void Navegar(const QString& ruta);
+    QString Ruta() const { return ruta_; }
     /// Whether a picture was read from the path; decodes its first frame if not done yet.
-    bool tieneDibujo();
+    bool TieneDibujo();
     /// Text shown in place of a picture that could not be read (empty: a blank pane).
-    void fijarSustituto(const QString& texto);
-    QString sustituto() const { return sustituto_; }
+    void FijarSustituto(const QString& texto);
+    QString Sustituto() const { return sustituto_; }
     /// Draws the keyboard focus ring over the picture.
-    void fijarResaltado(bool resaltado);
+    void FijarResaltado(bool resaltado);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -44,13 +44,13 @@ protected:
     void hideEvent(QHideEvent* evento) override;
 
 private:
-    void olvidar();
+    void Olvidar();
     /// Decodes the picture at the size it is shown, unless already done at that size.
-    bool decodificar();
+    bool Decodificar();
     /// The device pixels the picture covers fitted into the pane (its own size in an empty pane).
-    QSize tamanoEnDispositivo() const;
-    QPixmap cuadroEscalado(const QSize& tamanoDispositivo, qreal ratio);
-    void pintarSustituto(QPainter& pintor);
+    QSize TamanoEnDispositivo() const;
+    QPixmap CuadroEscalado(const QSize& tamanoDispositivo, qreal ratio);
+    void PintarSustituto(QPainter& pintor);
 
     QMovie* pelicula_ = nullptr;
     QString ruta_;

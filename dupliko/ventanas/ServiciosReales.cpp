@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <chrono>
 
-void AvisosReales::mostrar(const QString& titulo, const QString& texto) {
+void AvisosReales::Mostrar(const QString& titulo, const QString& texto) {
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok);
     caja.exec();
 }
 
-void EsperaReal::esperar(double segundos) {
+void EsperaReal::Esperar(double segundos) {
     const auto total = static_cast<qint64>(segundos * 1000.0);
     QElapsedTimer reloj;
     reloj.start();
@@ -28,12 +28,12 @@ void EsperaReal::esperar(double segundos) {
     }
 }
 
-void AzarReal::sembrar() {
+void AzarReal::Sembrar() {
     generador_.seed(static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
-double AzarReal::siguiente() {
+double AzarReal::Siguiente() {
     // Rounding can give exactly 1 in rare cases; a draw must stay below it.
     double r = reparto_(generador_);
     while (r >= 1.0)
@@ -41,6 +41,6 @@ double AzarReal::siguiente() {
     return r;
 }
 
-void SalidaReal::terminar() {
+void SalidaReal::Terminar() {
     QCoreApplication::exit(0);
 }

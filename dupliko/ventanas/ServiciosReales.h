@@ -7,21 +7,21 @@
 /// A message box with an OK button and no icon.
 class AvisosReales : public Avisos {
 public:
-    void mostrar(const QString& titulo, const QString& texto) override;
+    void Mostrar(const QString& titulo, const QString& texto) override;
 };
 
 /// Waits on a steady clock while windows keep painting; user input that
 /// arrives meanwhile stays queued and is handled, in order, after the wait.
 class EsperaReal : public Espera {
 public:
-    void esperar(double segundos) override;
+    void Esperar(double segundos) override;
 };
 
 /// Uniform draws from a generator seeded from the clock.
 class AzarReal : public Azar {
 public:
-    void sembrar() override;
-    double siguiente() override;
+    void Sembrar() override;
+    double Siguiente() override;
 
 private:
     std::mt19937_64 generador_;
@@ -31,5 +31,5 @@ private:
 /// Leaves every event loop so that the program ends.
 class SalidaReal : public Salida {
 public:
-    void terminar() override;
+    void Terminar() override;
 };

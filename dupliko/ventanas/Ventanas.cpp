@@ -1,7 +1,8 @@
 #include "Ventanas.h"
 
 #include "Centrado.h"
-#include "Medidas.h"
+#include "Pantalla.h"
+#include "Twips.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -15,17 +16,18 @@ Ventana::Ventana(Ventanas& ventanas, IdVentana id, const QString& titulo, double
     : QWidget(nullptr, marco), ventanas_(ventanas), id_(id), anchoTwips_(anchoTwips),
       altoTwips_(altoTwips) {
     setWindowTitle(titulo);
-    ajustarTamanoExterior();
+    AjustarTamanoExterior();
 }
 
-Contexto& Ventana::contexto() const {
-    return ventanas_.contexto();
+Contexto& Ventana::Compartido() const {
+    return ventanas_.Compartido();
 }
 
-void Ventana::centrar() {
-    const QSizeF pantalla = pantallaTwips();
-    const PosicionTwips p = ::centrar(pantalla.width(), pantalla.height(), anchoTwips_, altoTwips_);
-    move(aPixeles(p.left), aPixeles(p.top));
+void Ventana::Centrar() {
+    const QSizeF pantalla = PantallaTwips();
+    const PosicionTwips p =
+        PosicionCentrada(pantalla.width(), pantalla.height(), anchoTwips_, altoTwips_);
+    move(APixeles(p.left), APixeles(p.top));
 }
 
 void Ventana::closeEvent(QCloseEvent* evento) {
@@ -51,7 +53,7 @@ bool Ventana::event(QEvent* evento) {
     // The window frame is known only once the window system has placed the
     // window; the design sizes include it.
     if (evento->type() == QEvent::Show || evento->type() == QEvent::Move)
-        ajustarTamanoExterior();
+        AjustarTamanoExterior();
     // A modal window minimised by the window manager comes straight back;
     // the window manager brings its owner back with it.
     if (evento->type() == QEvent::WindowStateChange && isModal() &&
@@ -65,12 +67,12 @@ bool Ventana::event(QEvent* evento) {
     return resultado;
 }
 
-void Ventana::ajustarTamanoExterior() {
+void Ventana::AjustarTamanoExterior() {
     if (anchoTwips_ <= 0 || altoTwips_ <= 0)
         return;
     const QMargins marco = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize interior(aPixeles(anchoTwips_) - marco.left() - marco.right(),
-                         aPixeles(altoTwips_) - marco.top() - marco.bottom());
+    const QSize interior(APixeles(anchoTwips_) - marco.left() - marco.right(),
+                         APixeles(altoTwips_) - marco.top() - marco.bottom());
     if (interior != size() || minimumSize() != maximumSize())
         setFixedSize(interior);
 }
@@ -84,24 +86,24 @@ Ventanas::~Ventanas() {
 }
 
 Ventana* Ventanas::Show(IdVentana id) {
-    return abrir(id, false, nullptr);
+    return Abrir(id, false, nullptr);
 }
 
 void Ventanas::ShowModal(IdVentana id, Ventana* dueno) {
-    Ventana* ventana = abrir(id, true, dueno);
+    Ventana* ventana = Abrir(id, true, dueno);
     if (ventana == nullptr)
         return;
     QEventLoop bucle;
-    connect(this, &Ventanas::cerrada, &bucle, [&bucle, id](IdVentana cerradaId) {
+    connect(this, &Ventanas::Cerrada, &bucle, [&bucle, id](IdVentana cerradaId) {
         if (cerradaId == id)
             bucle.quit();
     });
-    if (abierta(id) == ventana)
+    if (Abierta(id) == ventana)
         bucle.exec();
 }
 
-Ventana* Ventanas::abrir(IdVentana id, bool modal, Ventana* dueno) {
-    if (Ventana* ventana = abierta(id)) {
+Ventana* Ventanas::Abrir(IdVentana id, bool modal, Ventana* dueno) {
+    if (Ventana* ventana = Abierta(id)) {
         ventana->raise();
         ventana->activateWindow();
         return ventana;
@@ -118,7 +120,7 @@ Ventana* Ventanas::abrir(IdVentana id, bool modal, Ventana* dueno) {
         ventana->windowHandle()->setTransientParent(dueno ? dueno->windowHandle() : nullptr);
     }
     Retencion retencion(*this, ventana);
-    if (!ventana->Form_Load() || retencion.cerrada())
+    if (!ventana->Form_Load() || retencion.Cerrada())
         return nullptr;
     ventana->show();
     ventana->raise();
@@ -136,23 +138,23 @@ void Ventanas::Close(IdVentana id) {
     if (retenidas_.count(ventana) != 0)
         pendientes_.push_back(ventana);
     else
-        destruir(ventana);
-    emit cerrada(id);
+        Destruir(ventana);
+    emit Cerrada(id);
     if (abiertas_.empty())
-        contexto_.salida.terminar();
+        contexto_.salida.Terminar();
 }
 
-Ventana* Ventanas::abierta(IdVentana id) const {
+Ventana* Ventanas::Abierta(IdVentana id) const {
     const auto it = abiertas_.find(id);
     return it == abiertas_.end() ? nullptr : it->second;
 }
 
-void Ventanas::destruir(Ventana* ventana) {
+void Ventanas::Destruir(Ventana* ventana) {
     // Deferred to the event loop, so that the handler that closed it returns first.
     ventana->deleteLater();
 }
 
-void Ventanas::soltar(Ventana* ventana) {
+void Ventanas::Soltar(Ventana* ventana) {
     const auto it = retenidas_.find(ventana);
     if (--it->second > 0)
         return;
@@ -160,7 +162,7 @@ void Ventanas::soltar(Ventana* ventana) {
     const auto pendiente = std::find(pendientes_.begin(), pendientes_.end(), ventana);
     if (pendiente != pendientes_.end()) {
         pendientes_.erase(pendiente);
-        destruir(ventana);
+        Destruir(ventana);
     }
 }
 
@@ -170,9 +172,9 @@ Ventanas::Retencion::Retencion(Ventanas& ventanas, Ventana* ventana)
 }
 
 Ventanas::Retencion::~Retencion() {
-    ventanas_.soltar(ventana_);
+    ventanas_.Soltar(ventana_);
 }
 
-bool Ventanas::Retencion::cerrada() const {
-    return ventanas_.abierta(ventana_->id()) != ventana_;
+bool Ventanas::Retencion::Cerrada() const {
+    return ventanas_.Abierta(ventana_->Id()) != ventana_;
 }

@@ -36,24 +36,24 @@ public:
     Ventana(Ventanas& ventanas, IdVentana id, const QString& titulo, double anchoTwips,
             double altoTwips, Qt::WindowFlags marco);
 
-    IdVentana id() const { return id_; }
+    IdVentana Id() const { return id_; }
     /// The opening step; returns false when the window must not be shown.
     virtual bool Form_Load() = 0;
 
 protected:
-    Ventanas& ventanas() const { return ventanas_; }
-    Contexto& contexto() const;
+    Ventanas& CapaVentanas() const { return ventanas_; }
+    Contexto& Compartido() const;
     /// Places the window in the middle of the screen by its outer size.
-    void centrar();
+    void Centrar();
     /// Escape closes the window, as its close box does (the dialogs' way).
-    void cerrarConEscape() { cierraConEscape_ = true; }
+    void CerrarConEscape() { cierraConEscape_ = true; }
     void closeEvent(QCloseEvent* evento) override;
     /// Up and Down move the focus like Shift+Tab and Tab; Escape as set above.
     void keyPressEvent(QKeyEvent* evento) override;
     bool event(QEvent* evento) override;
 
 private:
-    void ajustarTamanoExterior();
+    void AjustarTamanoExterior();
 
     Ventanas& ventanas_;
     IdVentana id_;
@@ -77,11 +77,11 @@ public:
     /// Closes the window if it is open; ends the program when it was the last one.
     void Close(IdVentana id);
     /// The open window of that kind, or nullptr.
-    Ventana* abierta(IdVentana id) const;
-    Contexto& contexto() const { return contexto_; }
+    Ventana* Abierta(IdVentana id) const;
+    Contexto& Compartido() const { return contexto_; }
     /// How many windows the layer keeps track of for its own destruction: the
     /// open ones, and closed ones not destroyed when the last window was made.
-    std::size_t registradas() const { return creadas_.size(); }
+    std::size_t Registradas() const { return creadas_.size(); }
 
     /// Keeps a window alive while one of its handlers runs, even if it is closed meanwhile.
     class Retencion {
@@ -91,7 +91,7 @@ public:
         Retencion(const Retencion&) = delete;
         Retencion& operator=(const Retencion&) = delete;
         /// Whether the window was closed since the handler began.
-        bool cerrada() const;
+        bool Cerrada() const;
 
     private:
         Ventanas& ventanas_;
@@ -99,12 +99,12 @@ public:
     };
 
 signals:
-    void cerrada(IdVentana id);
+    void Cerrada(IdVentana id);
 
 private:
-    Ventana* abrir(IdVentana id, bool modal, Ventana* dueno);
-    void destruir(Ventana* ventana);
-    void soltar(Ventana* ventana);
+    Ventana* Abrir(IdVentana id, bool modal, Ventana* dueno);
+    void Destruir(Ventana* ventana);
+    void Soltar(Ventana* ventana);
 
     Contexto& contexto_;
     Fabrica fabrica_;

@@ -1,7 +1,11 @@
 #pragma once
 
 // The pictures the build delivers, copied into a temporary program folder
-// for the benchmarks. `dibujos` is the source folder of the pictures.
+// for the tests and the benchmarks. `dibujos` is the source folder of the
+// pictures.
+
+#include "ArchivosDibujos.h"
+#include "Instalacion.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +14,8 @@
 /// Copies the cards 1.gif to 49.gif from `dibujos`/cartas into `destino`;
 /// false at the first copy that fails.
 inline bool CopiarCartas(const QDir& dibujos, const QDir& destino) {
-    for (int n = 1; n <= 49; ++n) {
-        const QString nombre = QStringLiteral("%1.gif").arg(n);
+    for (int n = 1; n <= DibujosEntregados; ++n) {
+        const QString nombre = NombreDibujo(n);
         if (!QFile::copy(dibujos.filePath(QStringLiteral("cartas/") + nombre),
                          destino.filePath(nombre)))
             return false;
