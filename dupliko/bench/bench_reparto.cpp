@@ -75,8 +75,8 @@ void copiar(const QString& origen, const QString& destino) {
 // names in "graficos", the splash picture beside them.
 void prepararCarpeta(const QString& dibujos, const QString& programa) {
     const QDir origen(dibujos);
-    QDir(programa).mkdir(QStringLiteral("graficos"));
-    const QDir graficos(QDir(programa).filePath(QStringLiteral("graficos")));
+    QDir(programa).mkdir(CarpetaGraficos);
+    const QDir graficos(RutaGraficos(programa));
     if (!CopiarCartas(origen, graficos))
         fallar("no puedo copiar las cartas");
     copiar(origen.filePath(QStringLiteral("nombres.txt")),

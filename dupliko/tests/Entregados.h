@@ -2,7 +2,7 @@
 
 // The pictures the build delivers, copied into a temporary program folder
 // for the tests and the benchmarks. `dibujos` is the source folder of the
-// pictures.
+// pictures (dupliko/pictures).
 
 #include "ArchivosDibujos.h"
 #include "Instalacion.h"
@@ -21,4 +21,15 @@ inline bool CopiarCartas(const QDir& dibujos, const QDir& destino) {
             return false;
     }
     return true;
+}
+
+/// A program folder as the build leaves it: the program `binario` as
+/// "Dupliko", "pensar.gif" and the cards beside it; false at the first copy
+/// that fails.
+inline bool CopiarProgramaEntregado(const QString& binario, const QDir& dibujos,
+                                    const QDir& destino) {
+    return QFile::copy(binario, destino.filePath(QStringLiteral("Dupliko"))) &&
+           QFile::copy(dibujos.filePath(QStringLiteral("pensar.gif")),
+                       destino.filePath(QStringLiteral("pensar.gif"))) &&
+           CopiarCartas(dibujos, destino);
 }

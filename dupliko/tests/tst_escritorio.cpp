@@ -159,16 +159,6 @@ bool muestraTexto(const QImage& region, const QString& texto) {
     return false;
 }
 
-// Copies the built program with its pictures into a fresh folder.
-bool prepararPrograma(const QDir& programa) {
-    const QDir dibujos(QStringLiteral(DUPLIKO_DIBUJOS));
-    return QFile::copy(QStringLiteral(DUPLIKO_PROGRAMA),
-                       programa.filePath(QStringLiteral("Dupliko"))) &&
-           QFile::copy(dibujos.filePath(QStringLiteral("pensar.gif")),
-                       programa.filePath(QStringLiteral("pensar.gif"))) &&
-           CopiarCartas(dibujos, programa);
-}
-
 } // namespace
 
 class TstEscritorio : public QObject {
@@ -192,7 +182,8 @@ private:
 
 void TstEscritorio::partidaEnUnEscritorioReal() {
     QTemporaryDir carpeta;
-    QVERIFY(prepararPrograma(QDir(carpeta.path())));
+    QVERIFY(CopiarProgramaEntregado(QStringLiteral(DUPLIKO_PROGRAMA),
+                                    QDir(QStringLiteral(DUPLIKO_DIBUJOS)), QDir(carpeta.path())));
     TEscritorio e(Pantalla);
     QVERIFY2(e.Listo(), qPrintable(e.Error()));
     e.Lanzar(QDir(carpeta.path()).filePath(QStringLiteral("Dupliko")), {}, carpeta.path());

@@ -3,6 +3,7 @@
 // players window is up, the first run must have moved the 49 card pictures
 // into "graficos" and left "pensar.gif" where it was.
 
+#include "Entregados.h"
 #include "Escritorio.h"
 
 #include <QDir>
@@ -19,16 +20,8 @@ private slots:
 void TstPrograma::primeraEjecucionPreparaGraficos() {
     QTemporaryDir carpeta;
     const QDir programa(carpeta.path());
-    const QDir dibujos(QStringLiteral(DUPLIKO_DIBUJOS));
-    QVERIFY(QFile::copy(QStringLiteral(DUPLIKO_PROGRAMA),
-                        programa.filePath(QStringLiteral("Dupliko"))));
-    QVERIFY(QFile::copy(dibujos.filePath(QStringLiteral("pensar.gif")),
-                        programa.filePath(QStringLiteral("pensar.gif"))));
-    for (int n = 1; n <= 49; ++n) {
-        const QString nombre = QString::number(n) + QStringLiteral(".gif");
-        QVERIFY(QFile::copy(dibujos.filePath(QStringLiteral("cartas/") + nombre),
-                            programa.filePath(nombre)));
-    }
+    QVERIFY(CopiarProgramaEntregado(QStringLiteral(DUPLIKO_PROGRAMA),
+                                    QDir(QStringLiteral(DUPLIKO_DIBUJOS)), programa));
 
     {
         // The program ends with the desktop, once the players window is up.
