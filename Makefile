@@ -2,16 +2,25 @@
 #   make run                 build and start Vendrilo
 #   make run GAME=dupliko    build and start Dupliko
 #   make test                build and run every test headless
+#   make test LABELS=logica  only the tests with that label (a ctest -L regex)
 #   make test-sanitize       the same tests under address/undefined sanitizers
 #   make bench               build and run the benchmarks: search, deal, start-up, long session
 #   make package             build the Debian packages build/$(PRESET)/{vendrilo,dupliko,dupliko-data}_*.deb
+#   make reproducible        build the packages twice in two fresh clones and compare them byte for byte
+#   make format-check        list the C++ files that do not follow .clang-format
+#   make tidy                clang-tidy with .clang-tidy over the project's sources
 #   make screenshots         retake the screenshots in docs/capturas
 #   make fuzz                fuzz the sowing rules for FUZZ_SECONDS (clang, libFuzzer)
+#
+# WERROR=ON (or OFF) configures the build folder with JUEGOS_WERROR: the
+# stricter warnings, all of them errors, as CI builds.
 
 GAME   ?= vendrilo
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 PRESET ?= release
 BIN     = build/$(PRESET)/bin
+WERROR ?=
+LABELS ?=
 
 ifeq ($(GAME),dupliko)
 PROGRAM = Dupliko
@@ -24,7 +33,19 @@ endif
 FUZZ_SECONDS ?= 60
 FUZZ_SEED    ?= 1
 
-.PHONY: all deps build run test test-sanitize bench package screenshots fuzz clean
+# The date of the sources, as Debian's tools hand it down: what the
+# environment says, otherwise the last commit's date. Qt's rcc dates the
+# files it embeds by it, and cpack the files of the packages.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
+
+CONFIGURE_FLAGS = $(if $(WERROR),-DJUEGOS_WERROR=$(WERROR))
+CTEST_FLAGS     = $(if $(LABELS),-L '$(LABELS)')
+
+.PHONY: all deps build run test test-sanitize bench package reproducible format-check tidy \
+        screenshots fuzz clean
 
 all: build
 
@@ -32,22 +53,28 @@ deps:
 	@scripts/install-deps
 
 build/%/build.ninja: | deps
-	cmake --preset $*
+	cmake --preset $* $(CONFIGURE_FLAGS)
 
 build: deps build/$(PRESET)/build.ninja
+	$(if $(WERROR),cmake --preset $(PRESET) $(CONFIGURE_FLAGS) >/dev/null)
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 run: build
 	cd $(BIN) && ./$(PROGRAM)
 
 test: build
-	ctest --preset $(PRESET)
+	ctest --preset $(PRESET) $(CTEST_FLAGS)
 
 test-sanitize: deps build/asan/build.ninja
+	$(if $(WERROR),cmake --preset asan $(CONFIGURE_FLAGS) >/dev/null)
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan
+	ctest --preset asan $(CTEST_FLAGS)
 
-bench: build
+# Configures again first: a build folder made before libbenchmark-dev was
+# installed then finds it.
+bench: deps build/$(PRESET)/build.ninja
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS)
 	scripts/run-benchmarks build/$(PRESET)
 	scripts/bench-reparto build/$(PRESET)
 	scripts/bench-arranque build/$(PRESET)
@@ -55,6 +82,15 @@ bench: build
 
 package: build
 	cmake --build --preset $(PRESET) --target package
+
+reproducible: deps
+	scripts/check-reproducible
+
+format-check: deps
+	scripts/check-format
+
+tidy: build
+	JOBS=$(JOBS) scripts/run-tidy build/$(PRESET)
 
 screenshots: build
 	scripts/screenshots build/$(PRESET)

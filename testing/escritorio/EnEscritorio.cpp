@@ -8,6 +8,7 @@
 #include "Escritorio.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cstdio>
@@ -38,9 +39,20 @@ int main(int argc, char* argv[]) {
     QProcess* proceso = escritorio.Lanzar(programa, argumentos);
     if (proceso->state() == QProcess::NotRunning)
         return Fallo(QStringLiteral("%1 did not start: %2").arg(programa, proceso->errorString()));
-    if (!proceso->waitForFinished(Limite))
+    // A program that fails leaves the screen as it last was in
+    // $JUEGOS_CAPTURAS, named after it.
+    auto guardar = [&] {
+        escritorio.Guardar(escritorio.Captura(), QFileInfo(programa).fileName());
+    };
+    if (!proceso->waitForFinished(Limite)) {
+        guardar();
         return Fallo(QStringLiteral("%1 ran out of time").arg(programa));
-    if (proceso->exitStatus() != QProcess::NormalExit)
+    }
+    if (proceso->exitStatus() != QProcess::NormalExit) {
+        guardar();
         return Fallo(QStringLiteral("%1 crashed").arg(programa));
+    }
+    if (proceso->exitCode() != 0)
+        guardar();
     return proceso->exitCode();
 }

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 
 #include <cmath>
@@ -67,6 +68,7 @@ TEscritorio::TEscritorio(QSize pantalla) {
 }
 
 TEscritorio::~TEscritorio() {
+    GuardarSiFalla();
     for (auto& programa : programas_)
         Terminar(*programa);
     if (gestor_)
@@ -267,6 +269,20 @@ void TEscritorio::Guardar(const QImage& imagen, const QString& nombre) const {
         return;
     QDir().mkpath(carpeta);
     imagen.save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+}
+
+void TEscritorio::GuardarSiFalla() const {
+    if (!Listo() || !QTest::currentTestFailed() || qEnvironmentVariableIsEmpty("JUEGOS_CAPTURAS"))
+        return;
+    QString fila = QString::fromUtf8(QTest::currentTestFunction());
+    if (const char* etiqueta = QTest::currentDataTag())
+        fila += u'-' + QString::fromUtf8(etiqueta);
+    if (fila == guardadoPara_)
+        return;
+    guardadoPara_ = fila;
+    static const QRegularExpression ajeno(QStringLiteral("[^A-Za-z0-9_.-]+"));
+    QString nombre = QCoreApplication::applicationName() + u'-' + fila;
+    Guardar(Captura(), nombre.replace(ajeno, QStringLiteral("_")));
 }
 
 void TEscritorio::Esperar(int ms) const {

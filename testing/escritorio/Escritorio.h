@@ -40,7 +40,8 @@ public:
     /// Starts Xvfb on a free display with a 24-bit screen of `pantalla` and
     /// openbox on it, and waits until the window manager runs.
     explicit TEscritorio(QSize pantalla = {1280, 1024});
-    /// Ends the programs started here, the window manager and the server.
+    /// Ends the programs started here, the window manager and the server;
+    /// first saves the screen (GuardarSiFalla) when the current test failed.
     ~TEscritorio();
     TEscritorio(const TEscritorio&) = delete;
     TEscritorio& operator=(const TEscritorio&) = delete;
@@ -77,6 +78,12 @@ public:
     QImage Captura() const;
     /// Saves a picture as `nombre`.png in $JUEGOS_CAPTURAS when that is set.
     void Guardar(const QImage& imagen, const QString& nombre) const;
+    /// When the running Qt Test function has failed, saves the screen once
+    /// per test row as `<program>-<function>[-<row>]`.png in $JUEGOS_CAPTURAS
+    /// (CTest sets it to the build folder's capturas/). A test that keeps one
+    /// desktop for several rows calls this from its cleanup(); a desktop that
+    /// ends with its row does it by itself.
+    void GuardarSiFalla() const;
     /// Lets the programs run for `ms` while this process keeps its events going.
     void Esperar(int ms) const;
 
@@ -100,6 +107,7 @@ private:
     std::unique_ptr<QProcess> servidor_;
     std::unique_ptr<QProcess> gestor_;
     std::vector<std::unique_ptr<QProcess>> programas_;
+    mutable QString guardadoPara_; ///< the test row whose failure is saved
 };
 
 /// WCAG 2.1 contrast ratio of two colours, 1 to 21.
