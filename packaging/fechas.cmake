@@ -2,10 +2,9 @@
 #
 # Every date in the packages is the date of the sources: SOURCE_DATE_EPOCH
 # when the environment gives it, as Debian's tools do, otherwise the date of
-# the last commit. cpack itself dates the archive members and the control
-# files by SOURCE_DATE_EPOCH; the files installed into its staging folder
-# carry their own times (checkout, build), which packaging/sellar-fechas.cmake
-# sets to the same date just before they are packed.
+# the last commit. cpack dates by SOURCE_DATE_EPOCH the members of the .deb
+# and every file and folder in its tar archives; without it they would carry
+# the times of the checkout and of the build.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} OR "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     execute_process(
         COMMAND git -C "${CPACK_JUEGOS_FUENTES}" log -1 --format=%ct

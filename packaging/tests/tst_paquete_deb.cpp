@@ -2,8 +2,9 @@
 // temporary folder: lintian's verdict, their control fields, which files
 // each one holds, the hardening of the programs, the command line without a
 // display, both games started from the unpacked packages on a private
-// desktop from a folder that has nothing to do with the games, and, as root,
-// each package installed and purged with apt-get.
+// desktop from a folder that has nothing to do with the games, and, when
+// asked (JUEGOS_INSTALAR_PAQUETES=1, as root), each package installed and
+// purged with apt-get.
 
 #include "Escritorio.h"
 #include "Paquete.h"
@@ -430,8 +431,13 @@ void TstPaqueteDeb::instalaYQuitaCadaPaquete_data() {
 
 void TstPaqueteDeb::instalaYQuitaCadaPaquete() {
     QFETCH(QStringList, paquetes);
+    // Installing changes the machine the tests run on: only when asked (CI
+    // asks), never by default, not even as root.
+    if (qEnvironmentVariable("JUEGOS_INSTALAR_PAQUETES") != QStringLiteral("1"))
+        QSKIP("installing the packages on this machine only with JUEGOS_INSTALAR_PAQUETES=1 "
+              "(as root); the unpacked packages were checked above");
     if (::geteuid() != 0)
-        QSKIP("installing packages needs root; the unpacked packages were checked above");
+        QFAIL("JUEGOS_INSTALAR_PAQUETES=1 asks to install the packages, which needs root");
     if (QStandardPaths::findExecutable(QStringLiteral("apt-get")).isEmpty())
         QSKIP("no apt-get on this machine");
     for (const QString& paquete : Paquetes) {

@@ -292,7 +292,7 @@ void TEscritorio::Esperar(int ms) const {
 QStringList TEscritorio::Propiedad(const QString& id, const char* atomo) const {
     const QString salida = Ejecutar(QStringLiteral("xprop"),
                                     {QStringLiteral("-id"), id, QString::fromLatin1(atomo)});
-    const int igual = salida.indexOf(QStringLiteral(" = "));
+    const qsizetype igual = salida.indexOf(QStringLiteral(" = "));
     if (igual < 0)
         return {};
     QStringList valores;

@@ -6,6 +6,7 @@
 #include "Utablerotolvara.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace posiciones {
@@ -15,7 +16,7 @@ using Pits = std::array<int, 12>;
 inline TTablero Posicion(const Pits& pits, int puntosMaq, int puntosUsu, int turno) {
     std::uint8_t casillas[12];
     for (int p = 0; p < 12; ++p) {
-        casillas[p] = static_cast<std::uint8_t>(pits[p]);
+        casillas[p] = static_cast<std::uint8_t>(pits[static_cast<std::size_t>(p)]);
     }
     TTablero t(1);
     t.Restaurar(casillas, static_cast<std::uint8_t>(puntosMaq), static_cast<std::uint8_t>(puntosUsu),
@@ -30,7 +31,7 @@ inline int Fila(int pit) { return pit < 6 ? 1 : 0; }
 inline Pits Leer(const TTablero& t) {
     Pits pits{};
     for (int p = 0; p < 12; ++p) {
-        pits[p] = t.Semillas(Columna(p), Fila(p));
+        pits[static_cast<std::size_t>(p)] = t.Semillas(Columna(p), Fila(p));
     }
     return pits;
 }

@@ -94,7 +94,7 @@ TArbol::Expandir(const TTablero& posicion, std::uint8_t profundidad, Arena& aren
             Propio<TTablero> tablero(::new (sitio + Arena::kNodo) TTablero(posicion));
             tablero->Mover(i, fila);
             tablero->CambiarTurno();
-            hijos[i] = Propio<TArbol>(::new (sitio) TArbol(
+            hijos[static_cast<std::size_t>(i)] = Propio<TArbol>(::new (sitio) TArbol(
                 std::move(tablero), static_cast<std::uint8_t>(profundidad - 1), arena));
         }
     }
@@ -139,8 +139,9 @@ int TArbol::MejorJugada() const {
     std::int32_t mejor = kMinimo;
     int eleccion = 0;
     for (int i = 0; i < 6; ++i) {
-        if (Hijos[i]) {
-            const std::int32_t v = Hijos[i]->Valorar();
+        const auto& hijo = Hijos[static_cast<std::size_t>(i)];
+        if (hijo) {
+            const std::int32_t v = hijo->Valorar();
             if (v > mejor) {
                 mejor = v;
                 eleccion = i;

@@ -1,5 +1,7 @@
 #include "Urecorridotolvara.h"
 
+#include <cstddef>
+
 TCelda SiguienteCelda(TCelda celda) {
     if (celda.Fila == 0)
         return celda.Col == 0 ? TCelda{0, 1} : TCelda{celda.Col - 1, 0};
@@ -29,9 +31,9 @@ TInstantanea Instantanea(const TTablero& tablero) {
     foto[12] = static_cast<std::uint8_t>(tablero.Puntos(0));
     foto[13] = static_cast<std::uint8_t>(tablero.Puntos(1));
     for (int i = 0; i <= 5; ++i)
-        foto[i] = static_cast<std::uint8_t>(tablero.Semillas(i, 1));
+        foto[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(tablero.Semillas(i, 1));
     for (int j = 6; j <= 11; ++j)
-        foto[j] = static_cast<std::uint8_t>(tablero.Semillas(11 - j, 0));
+        foto[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(tablero.Semillas(11 - j, 0));
     return foto;
 }
 

@@ -198,12 +198,12 @@ void TstTablero::celdasSeLeenEnOrdenDeSiembra() {
     QFETCH(int, pit);
     Pits pits{};
     for (int p = 0; p < 12; ++p) {
-        pits[p] = 10 + p; // every pit tells its own number
+        pits[static_cast<std::size_t>(p)] = 10 + p; // every pit tells its own number
     }
     TTablero t = Posicion(pits, 0, 0, 1);
     QCOMPARE(t.Semillas(columna, fila), 10 + pit);
     QVERIFY(t.TieneSemillas(columna, fila));
-    pits[pit] = 0;
+    pits[static_cast<std::size_t>(pit)] = 0;
     QVERIFY(!Posicion(pits, 0, 0, 1).TieneSemillas(columna, fila));
 }
 
@@ -234,7 +234,7 @@ void TstTablero::restaurarReproduceUnaInstantanea() {
     std::uint8_t casillas[12];
     const Pits pits = Leer(jugado);
     for (int p = 0; p < 12; ++p) {
-        casillas[p] = static_cast<std::uint8_t>(pits[p]);
+        casillas[p] = static_cast<std::uint8_t>(pits[static_cast<std::size_t>(p)]);
     }
     TTablero restaurado(0);
     restaurado.Restaurar(casillas, static_cast<std::uint8_t>(jugado.Puntos(0)),
