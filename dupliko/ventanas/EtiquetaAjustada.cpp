@@ -113,8 +113,8 @@ void EtiquetaAjustada::paintEvent(QPaintEvent*) {
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     int y = 0;
     for (const QString& linea : LineasMostradas()) {
-        pintor.drawText(QRect(0, y, width(), paso), horizontal | Qt::AlignTop | Qt::TextSingleLine,
-                        linea);
+        pintor.drawText(QRect(0, y, width(), paso),
+                        static_cast<int>(horizontal | Qt::AlignTop | Qt::TextSingleLine), linea);
         y += paso;
     }
 }

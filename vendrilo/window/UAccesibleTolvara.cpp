@@ -95,7 +95,7 @@ int TAccesibleRejilla::childCount() const {
 QAccessibleInterface* TAccesibleRejilla::child(int indice) const {
     if (indice < 0 || indice >= childCount())
         return nullptr;
-    QAccessible::Id& id = hijos_[indice];
+    QAccessible::Id& id = hijos_[static_cast<std::size_t>(indice)];
     if (id == 0) {
         auto* celda = new TAccesibleCelda(const_cast<TAccesibleRejilla*>(this),
                                           indice % TRejilla::Columnas, indice / TRejilla::Columnas);
@@ -105,9 +105,11 @@ QAccessibleInterface* TAccesibleRejilla::child(int indice) const {
 }
 
 int TAccesibleRejilla::indexOfChild(const QAccessibleInterface* hijo) const {
-    for (int i = 0; i < childCount(); ++i)
-        if (hijos_[i] != 0 && QAccessible::accessibleInterface(hijos_[i]) == hijo)
+    for (int i = 0; i < childCount(); ++i) {
+        const QAccessible::Id id = hijos_[static_cast<std::size_t>(i)];
+        if (id != 0 && QAccessible::accessibleInterface(id) == hijo)
             return i;
+    }
     return -1;
 }
 

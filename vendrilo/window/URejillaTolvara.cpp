@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -43,11 +44,11 @@ QSize TRejilla::sizeHint() const {
 }
 
 QString TRejilla::Cells(int col, int fila) const {
-    return celdas_[fila * Columnas + col];
+    return celdas_[static_cast<std::size_t>(fila * Columnas + col)];
 }
 
 void TRejilla::PonerCelda(int col, int fila, const QString& texto) {
-    QString& celda = celdas_[fila * Columnas + col];
+    QString& celda = celdas_[static_cast<std::size_t>(fila * Columnas + col)];
     update(RectCelda(col, fila));
     if (celda == texto)
         return;
@@ -89,11 +90,11 @@ void TRejilla::Desmarcar(TMarca marca) {
 }
 
 std::optional<QPoint> TRejilla::Marca(TMarca marca) const {
-    return marcas_[static_cast<int>(marca)];
+    return marcas_[static_cast<std::size_t>(marca)];
 }
 
 void TRejilla::CambiarMarca(TMarca marca, std::optional<QPoint> celda) {
-    std::optional<QPoint>& actual = marcas_[static_cast<int>(marca)];
+    std::optional<QPoint>& actual = marcas_[static_cast<std::size_t>(marca)];
     if (actual == celda)
         return;
     const std::optional<QPoint> antes = std::exchange(actual, celda);
@@ -241,7 +242,8 @@ void TRejilla::paintEvent(QPaintEvent*) {
                 }
             }
             pintor.setPen(palette().color(QPalette::Text));
-            pintor.drawText(caja, Qt::AlignCenter, textos[fila * Columnas + col]);
+            pintor.drawText(caja, Qt::AlignCenter,
+                            textos[static_cast<std::size_t>(fila * Columnas + col)]);
         }
     }
     if (hasFocus()) {
