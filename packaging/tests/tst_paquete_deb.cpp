@@ -9,6 +9,7 @@
 #include "Escritorio.h"
 #include "Paquete.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -78,30 +79,34 @@ int colores(const QImage& imagen, QRect parte) {
 // "12 PAREJAS": the board deals (the players window closes) and no message
 // box complains about missing pictures.
 void jugarDupliko(TEscritorio& escritorio, const QProcess& proceso) {
-    const auto pulsar = [&](const TVentanaX& ventana, QPoint punto) {
-        escritorio.Clic(ventana, punto);
-        escritorio.Esperar(500);
-    };
     const auto splash = escritorio.EsperarVentana(QStringLiteral("Dupliko 1.0 - @QUOR"), 20000);
     QVERIFY2(splash, "the splash window did not appear");
-    escritorio.Esperar(1000);
     // The picture pane lies at 40, 32 (600, 480 twips) and is 305 x 137
     // pixels: with "pensar.gif" found it holds a drawing, not one flat colour.
-    const int dibujo = colores(escritorio.Captura(),
-                               QRect(splash->Marco.topLeft() + QPoint(40, 32), QSize(305, 137)));
+    // Looked at until it does, or for 10 s.
+    const QRect pane(splash->Marco.topLeft() + QPoint(40, 32), QSize(305, 137));
+    int dibujo = 0;
+    for (QDeadlineTimer limite(10000); dibujo <= 8 && !limite.hasExpired();) {
+        dibujo = colores(escritorio.Captura(), pane);
+        if (dibujo <= 8)
+            escritorio.Esperar(100);
+    }
     QVERIFY2(dibujo > 8,
              qPrintable(QStringLiteral("the splash picture is missing (%1 colours)").arg(dibujo)));
 
-    pulsar(*splash, {192, 347}); // CONTINUAR
+    // Each click is followed by a wait for the window it opens, but for the
+    // name box, which must have the focus before the name is typed.
+    escritorio.Clic(*splash, {192, 347}); // CONTINUAR
     const auto datos = escritorio.EsperarVentana(QStringLiteral("Tus datos son"), 20000);
     QVERIFY2(datos, "the players window did not appear");
-    pulsar(*datos, {220, 76}); // 1 jugador: the name box takes the focus
+    escritorio.Clic(*datos, {220, 76}); // 1 jugador: the name box takes the focus
+    escritorio.Esperar(500);
     escritorio.Escribir(QStringLiteral("Ana"));
-    pulsar(*datos, {220, 232}); // ACEPTAR
+    escritorio.Clic(*datos, {220, 232}); // ACEPTAR
     const auto parejas =
         escritorio.EsperarVentana(QStringLiteral("Selecciona el número de parejas"), 20000);
     QVERIFY2(parejas, "the pair-count window did not appear");
-    pulsar(*parejas, {144, 208}); // 12 PAREJAS
+    escritorio.Clic(*parejas, {144, 208}); // 12 PAREJAS
 
     QVERIFY2(!escritorio.EsperarVentana(QStringLiteral("BRINDOL"), 3000),
              "a message box came up instead of the board (pictures not found)");
