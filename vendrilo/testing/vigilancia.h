@@ -12,6 +12,7 @@
 #include "posiciones.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vigilancia {
@@ -49,7 +50,7 @@ using TClave = std::array<int, 15>;
 inline TClave Clave(const TTablero& t) {
     TClave clave{};
     const posiciones::Pits pits = posiciones::Leer(t);
-    for (int p = 0; p < 12; ++p)
+    for (std::size_t p = 0; p < pits.size(); ++p)
         clave[p] = pits[p];
     clave[12] = t.Puntos(0);
     clave[13] = t.Puntos(1);

@@ -206,7 +206,7 @@ void TstArbol::partidasAleatoriasConservanSemillasYCoincidenConMinimax() {
         int turnos = 0;
         while (!t.FinPartida() && vistas.insert(vigilancia::Clave(t)).second) {
             vigilancia::TVigia vigia(t, n);
-            JugarUsuario(t, {vigilancia::Legal(t, azar()), 1}, n, vigia);
+            JugarUsuario(t, {vigilancia::Legal(t, static_cast<unsigned>(azar())), 1}, n, vigia);
             QVERIFY2(!vigia.Fallo(), vigia.Fallo());
             QVERIFY(vigia.Jugadas() >= 1);
             QVERIFY2(++turnos < kTurnosComoMucho, "the game ends or repeats a position");
