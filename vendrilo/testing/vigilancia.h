@@ -6,8 +6,8 @@
 // by the tree test and the fuzz target, which differ only in how they pick
 // the user's moves.
 
+#include "UPartidaTolvara.h"
 #include "Uarboltolvara.h"
-#include "Upartidatolvara.h"
 #include "minimax_plano.h"
 #include "posiciones.h"
 

@@ -1,6 +1,6 @@
 #include "ULineaOrdenesTolvara.h"
 
-#include "Uversiontolvara.h"
+#include "UVersionTolvara.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

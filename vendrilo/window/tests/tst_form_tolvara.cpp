@@ -1,6 +1,6 @@
 // The sowing game's window driven through its own grid, keys and menu, with
 // the message boxes and the one-second wait replaced.
-#include "Utextostolvara.h"
+#include "UTextosTolvara.h"
 #include "VentanaPrueba.h"
 
 #include <QAccessible>

@@ -2,9 +2,9 @@
 // help text and where a message box opens.
 #include "ComunPrueba.h"
 #include "GeometriaPrueba.h"
-#include "Ucolocaciontolvara.h"
-#include "Urecorridotolvara.h"
-#include "Utextostolvara.h"
+#include "UColocacionTolvara.h"
+#include "URecorridoTolvara.h"
+#include "UTextosTolvara.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The flow of one turn: which moves are refused, and what a turn reports, in
 // which order, for the window to show.
 
-#include "Upartidatolvara.h"
+#include "UPartidaTolvara.h"
 #include "posiciones.h"
 
 #include <QtTest>
