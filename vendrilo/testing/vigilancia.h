@@ -48,7 +48,7 @@ using TClave = std::array<int, 15>;
 
 inline TClave Clave(const TTablero& t) {
     TClave clave{};
-    const posiciones::Pits pits = posiciones::Leer(t);
+    const posiciones::TPozos pits = posiciones::Leer(t);
     for (int p = 0; p < 12; ++p)
         clave[p] = pits[p];
     clave[12] = t.Puntos(0);

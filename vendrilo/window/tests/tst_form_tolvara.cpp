@@ -51,7 +51,7 @@ class TPruebaFormTolvara : public QObject, public TVentanaPrueba {
     }
     QStringList Celdas(const TPozos& pozos) const {
         QStringList textos;
-        for (const std::uint8_t semillas : pozos)
+        for (const int semillas : pozos)
             textos << QString::number(semillas);
         return textos;
     }
