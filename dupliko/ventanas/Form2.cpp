@@ -165,6 +165,10 @@ void Form2::MostrarEstado() {
         Text1[i]->setText(m.texto);
         Text1[i]->setVisible(m.visible);
     }
+    // The end-of-game window reads the points from the shared context.
+    Contexto& c = Compartido();
+    c.Puntos1 = tablero_.Puntos1();
+    c.Puntos2 = tablero_.Puntos2();
 }
 
 void Form2::Frame1_Click(int index) {
