@@ -13,7 +13,7 @@
 #include <optional>
 
 /// The version the program gives, at --version and to the application object.
-inline QString versionPrograma() {
+inline QString VersionPrograma() {
     return QStringLiteral("1.0.0.0");
 }
 
@@ -25,8 +25,8 @@ struct RespuestaLinea {
 };
 
 /// Reads the arguments, the program's path first, as the program receives them.
-RespuestaLinea leerLineaOrdenes(const QStringList& argumentos);
+RespuestaLinea LeerLineaOrdenes(const QStringList& argumentos);
 
 /// Reads argv, prints what the reading answers, and gives the exit code when
 /// the program is to end there.
-std::optional<int> atenderLineaOrdenes(int argc, char** argv);
+std::optional<int> AtenderLineaOrdenes(int argc, char** argv);
