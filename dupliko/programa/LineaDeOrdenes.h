@@ -7,6 +7,8 @@
 // pass through untouched: the application object takes them afterwards, as
 // it always did.
 
+#include "Version.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,7 @@
 
 /// The version the program gives, at --version and to the application object.
 inline QString VersionPrograma() {
-    return QStringLiteral("1.0.0.0");
+    return QStringLiteral(DUPLIKO_VERSION);
 }
 
 struct RespuestaLinea {

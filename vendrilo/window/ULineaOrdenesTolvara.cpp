@@ -82,10 +82,7 @@ TRespuestaLinea LeerLineaOrdenes(const QStringList& argumentos) {
                      {}};
     } else if (leida && lector.isSet(version)) {
         respuesta = {
-            false,
-            0,
-            QStringLiteral("%1 %2\n").arg(programa, QStringLiteral(TOLVARA_VERSION_PRODUCTO)),
-            {}};
+            false, 0, QStringLiteral("%1 %2\n").arg(programa, QStringLiteral(TOLVARA_VERSION)), {}};
     } else if (!leida || !lector.positionalArguments().isEmpty()) {
         const QString motivo =
             !lector.unknownOptionNames().isEmpty()
