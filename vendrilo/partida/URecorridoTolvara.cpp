@@ -1,4 +1,4 @@
-#include "Urecorridotolvara.h"
+#include "URecorridoTolvara.h"
 
 #include <cstddef>
 
