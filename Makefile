@@ -36,7 +36,9 @@ FUZZ_SEED    ?= 1
 # The date of the sources, as Debian's tools hand it down: what the
 # environment says, otherwise the last commit's date. Qt's rcc dates the
 # files it embeds by it, and cpack the files of the packages.
-SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
+SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null)
+endif
 ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
