@@ -82,8 +82,10 @@ bench: deps build/$(PRESET)/build.ninja
 	scripts/bench-arranque build/$(PRESET)
 	scripts/bench-sesion build/$(PRESET)
 
+# cpack gives the members of a .deb the permissions its umask leaves them;
+# 022 makes them the same on every machine, as dpkg-deb's own.
 package: build
-	cmake --build --preset $(PRESET) --target package
+	umask 022 && cmake --build --preset $(PRESET) --target package
 
 reproducible: deps
 	scripts/check-reproducible
