@@ -53,7 +53,11 @@ QList<AvisoRetenido> retenidos;
 QtMessageHandler anterior = nullptr;
 
 void Retener(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
-    retenidos.append({tipo, texto});
+    // Qt aborts after a fatal message: it is not held, it is the last word.
+    if (tipo == QtFatalMsg)
+        std::fputs(qPrintable(texto + u'\n'), stderr);
+    else
+        retenidos.append({tipo, texto});
 }
 
 } // namespace

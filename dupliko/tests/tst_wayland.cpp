@@ -55,12 +55,14 @@ private slots:
             } while (!fin.hasExpired());
             return false;
         };
-        const int fondo = Contar(e.Captura(), zona, esGris);
+        // The splash window's "Dupliko 1.0", in the design's blue.
+        const auto esAzul = [](QColor c) {
+            return c.red() < 40 && c.green() < 40 && c.blue() > 215;
+        };
         QProcess* programa = e.LanzarEnSesion(
             QDir(carpeta.path()).filePath(QStringLiteral("Dupliko")), {}, carpeta.path());
-        // The splash window: its grey face shows on weston's screen.
-        QVERIFY2(esperar([&](const QImage& p) { return Contar(p, zona, esGris) > fondo + 2000; }),
-                 "no window on weston's screen");
+        QVERIFY2(esperar([&](const QImage& p) { return Contar(p, zona, esAzul) > 200; }),
+                 "no splash window on weston's screen");
         e.Esperar(500);
         e.Tecla("Return"); // "CONTINUAR"
         e.Esperar(800);

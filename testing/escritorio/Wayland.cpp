@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr int Espera = 40000;
-const QString TituloCompositor = QStringLiteral("Weston Compositor - screen0");
+constexpr int Espera = 30000;
 
 void Dormir(int ms) {
     QDeadlineTimer fin(ms);
@@ -22,9 +21,9 @@ void Dormir(int ms) {
     }
 }
 
-// The output of a tool run against XWayland's X server.
-QString EnXWayland(const QProcessEnvironment& entorno, const QString& programa,
-                   const QStringList& argumentos, bool* bien = nullptr) {
+// The output of a tool run with `entorno` (on the nested X server, or on XWayland's).
+QString Correr(const QProcessEnvironment& entorno, const QString& programa,
+               const QStringList& argumentos, bool* bien = nullptr) {
     QProcess proceso;
     proceso.setProcessEnvironment(entorno);
     proceso.start(programa, argumentos);
@@ -37,6 +36,16 @@ QString EnXWayland(const QProcessEnvironment& entorno, const QString& programa,
         *bien =
             terminado && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
     return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+void Terminar(QProcess* proceso) {
+    if (!proceso || proceso->state() == QProcess::NotRunning)
+        return;
+    proceso->terminate();
+    if (!proceso->waitForFinished(5000)) {
+        proceso->kill();
+        proceso->waitForFinished(3000);
+    }
 }
 
 int Campo(const QString& texto, const char* nombre) {
@@ -57,18 +66,20 @@ TEscritorioWayland::TEscritorioWayland(bool xwayland, QSize pantalla) : TEscrito
             return;
         }
     }
-    if (!IniciarWeston(xwayland, pantalla) && error_.isEmpty())
+    // On a loaded machine weston now and then stalls while it starts: a
+    // second one is tried.
+    for (int intento = 0; intento < 2; ++intento) {
+        error_.clear();
+        if (IniciarWeston(xwayland, pantalla))
+            return;
+        Terminar(weston_.get());
+    }
+    if (error_.isEmpty())
         error_ = QStringLiteral("weston did not start on %1").arg(Pantalla());
 }
 
 TEscritorioWayland::~TEscritorioWayland() {
-    if (weston_ && weston_->state() != QProcess::NotRunning) {
-        weston_->terminate();
-        if (!weston_->waitForFinished(5000)) {
-            weston_->kill();
-            weston_->waitForFinished(3000);
-        }
-    }
+    Terminar(weston_.get());
 }
 
 // weston shows its screen in an X window a little smaller than the X
@@ -79,7 +90,9 @@ bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
         error_ = QStringLiteral("no private runtime folder");
         return false;
     }
-    socket_ = QStringLiteral("wayland-juegos");
+    compositor_ = QRect();
+    xwayland_.clear();
+    socket_ = QStringLiteral("wayland-juegos-%1").arg(++intentos_);
     const QString registro = QDir(sesion_.path()).filePath(QStringLiteral("weston.log"));
     QStringList argumentos{QStringLiteral("--backend=x11-backend.so"),
                            QStringLiteral("--use-pixman"), QStringLiteral("--socket=") + socket_,
@@ -99,12 +112,31 @@ bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
     if (!weston_->waitForStarted(10000))
         return false;
 
-    const auto ventana = EsperarVentana(TituloCompositor, Espera);
-    if (!ventana) {
-        error_ = QStringLiteral("weston showed no screen on %1").arg(Pantalla());
+    // Its X window is found by its class: xdotool does not match its name.
+    QDeadlineTimer visible(Espera);
+    while (compositor_.isEmpty() && !visible.hasExpired() &&
+           weston_->state() == QProcess::Running) {
+        const QString id = Correr(Entorno(), QStringLiteral("xdotool"),
+                                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--class"), QStringLiteral("^weston")})
+                               .section(u'\n', 0, 0);
+        if (!id.isEmpty()) {
+            const QString info =
+                Correr(Entorno(), QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+            compositor_ =
+                QRect(Campo(info, "Absolute upper-left X"), Campo(info, "Absolute upper-left Y"),
+                      Campo(info, "Width"), Campo(info, "Height"));
+        }
+        if (compositor_.isEmpty())
+            Dormir(100);
+    }
+    if (compositor_.isEmpty()) {
+        QFile archivo(registro);
+        archivo.open(QIODevice::ReadOnly);
+        error_ = QStringLiteral("weston showed no screen on %1; its log ends:\n%2")
+                     .arg(Pantalla(), QString::fromUtf8(archivo.readAll().right(1500)));
         return false;
     }
-    compositor_ = ventana->Marco;
     QDeadlineTimer fin(Espera);
     const QString enchufe = QDir(sesion_.path()).filePath(socket_);
     const QRegularExpression servidorX(QStringLiteral("xserver listening on display (:\\d+)"));
@@ -149,17 +181,17 @@ QList<TVentanaX> TEscritorioWayland::VentanasXWayland() const {
         return ventanas;
     QProcessEnvironment entorno = Entorno();
     entorno.insert(QStringLiteral("DISPLAY"), xwayland_);
-    const QString ids = EnXWayland(entorno, QStringLiteral("xdotool"),
-                                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                    QStringLiteral("--name"), QStringLiteral(".")});
+    const QString ids = Correr(entorno, QStringLiteral("xdotool"),
+                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--name"), QStringLiteral(".")});
     for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         bool bien = false;
         const QString info =
-            EnXWayland(entorno, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, &bien);
+            Correr(entorno, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, &bien);
         if (!bien || !info.contains(QStringLiteral("Map State: IsViewable")))
             continue;
-        QString titulo = EnXWayland(entorno, QStringLiteral("xdotool"),
-                                    {QStringLiteral("getwindowname"), id}, &bien);
+        QString titulo = Correr(entorno, QStringLiteral("xdotool"),
+                                {QStringLiteral("getwindowname"), id}, &bien);
         titulo.chop(titulo.endsWith(QLatin1Char('\n')) ? 1 : 0);
         if (bien && !titulo.isEmpty())
             ventanas.append(
@@ -186,9 +218,8 @@ std::optional<TVentanaX> TEscritorioWayland::EsperarVentanaXWayland(const QStrin
 QPoint TEscritorioWayland::LugarPedidoXWayland(const QString& id) const {
     QProcessEnvironment entorno = Entorno();
     entorno.insert(QStringLiteral("DISPLAY"), xwayland_);
-    const QString pistas =
-        EnXWayland(entorno, QStringLiteral("xprop"),
-                   {QStringLiteral("-id"), id, QStringLiteral("WM_NORMAL_HINTS")});
+    const QString pistas = Correr(entorno, QStringLiteral("xprop"),
+                                  {QStringLiteral("-id"), id, QStringLiteral("WM_NORMAL_HINTS")});
     const QRegularExpression lugar(QStringLiteral("specified location: (-?\\d+), (-?\\d+)"));
     const auto encontrado = lugar.match(pistas);
     return encontrado.hasMatch()

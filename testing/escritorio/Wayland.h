@@ -55,6 +55,7 @@ private:
     QString error_;
     QTemporaryDir sesion_;
     QString socket_;
+    int intentos_ = 0;
     QString xwayland_;
     QRect compositor_;
     std::unique_ptr<QProcess> weston_;

@@ -108,6 +108,12 @@ bool TGuardaJugada::Descartar(QObject* objeto, QEvent* evento) {
             return true;
         }
         break;
+    case QEvent::Close:
+        // A close that reaches the window during a move is refused there
+        // (TFormTolvara::FormClose); it is kept for the end of the move.
+        if (EnJugada() && objeto == &ventana_ && evento->spontaneous())
+            cierrePendiente_ = true;
+        break;
     case QEvent::Show:
     case QEvent::Hide:
         // A box opens or closes: the key that did it must not act again.

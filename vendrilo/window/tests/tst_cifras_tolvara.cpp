@@ -123,13 +123,13 @@ private slots:
             form->BSiClick();
         int pedidos = 0;
         const auto cerrar = [&] {
-            if (pedidos < 2 && form->EnJugada()) {
-                ++pedidos;
+            if (pedidos > 0 || !form->EnJugada())
+                return;
+            for (; pedidos < 2; ++pedidos)
                 QWindowSystemInterface::handleCloseEvent<
                     QWindowSystemInterface::SynchronousDelivery>(form->windowHandle());
-                QVERIFY(form->isVisible());
-                QVERIFY(entorno->Preguntas.isEmpty());
-            }
+            QVERIFY(form->isVisible());
+            QVERIFY(entorno->Preguntas.isEmpty());
         };
         (duranteAnuncio ? entorno->AlMensaje : entorno->AlEsperar) = cerrar;
         if (consiente)

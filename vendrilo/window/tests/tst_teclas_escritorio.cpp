@@ -79,7 +79,7 @@ private slots:
     }
     void init() {
         programa_ = E().Lanzar(QStringLiteral(TOLVARA_PROGRAMA), {}, QDir::tempPath());
-        const auto ventana = E().EsperarVentana(Principal);
+        const auto ventana = E().EsperarVentana(Principal, 30000);
         QVERIFY2(ventana, "the window did not open");
         ventana_ = *ventana;
     }

@@ -66,6 +66,16 @@ class TPruebaWaylandTolvara : public QObject {
         return false;
     }
 
+    std::optional<QPoint> EsperarCliente() {
+        QDeadlineTimer fin(20000);
+        do {
+            if (const auto cliente = BuscarCliente(E().Captura(), E().PantallaCompositor()))
+                return cliente;
+            E().Esperar(200);
+        } while (!fin.hasExpired());
+        return std::nullopt;
+    }
+
 private slots:
     void initTestCase() {
         escritorio_ = std::make_unique<TEscritorioWayland>(true);
@@ -86,12 +96,7 @@ private slots:
         QProcessEnvironment entorno = E().EntornoSesion();
         entorno.remove(QStringLiteral("DISPLAY"));
         programa_ = E().Lanzar(entorno, QStringLiteral(TOLVARA_PROGRAMA), {}, QDir::tempPath());
-        std::optional<QPoint> cliente;
-        QDeadlineTimer fin(20000);
-        while (!cliente && !fin.hasExpired()) {
-            E().Esperar(200);
-            cliente = BuscarCliente(E().Captura(), E().PantallaCompositor());
-        }
+        const std::optional<QPoint> cliente = EsperarCliente();
         QVERIFY2(cliente, "the window did not show on weston's screen");
         QVERIFY(E().VentanasXWayland().isEmpty());
         // A click on the background picture gives it the keyboard.
@@ -114,34 +119,37 @@ private slots:
         programa_ = E().LanzarEnSesion(QStringLiteral(TOLVARA_PROGRAMA), {}, QDir::tempPath());
         const auto ventana = E().EsperarVentanaXWayland(Principal);
         QVERIFY2(ventana, "the window did not open through XWayland");
-        const QPoint cliente = E().PantallaCompositor().topLeft() + ventana->Marco.bottomLeft() +
-                               QPoint(0, 1 - AltoCliente);
-        E().Clic(cliente + QPoint(20, 170));
+        // weston does not always tell XWayland where it shows a window: the
+        // screen is searched.
+        const std::optional<QPoint> cliente = EsperarCliente();
+        QVERIFY2(cliente, "the window did not show on weston's screen");
+        E().Clic(*cliente + QPoint(20, 170));
         E().Tecla("F3");
         const auto caja = E().EsperarVentanaXWayland(Caja);
         QVERIFY2(caja, "no notice");
+        QVERIFY(EsperarTurno(*cliente, Azul));
         E().Guardar(E().Captura(), QStringLiteral("wayland-anuncio-xwayland"));
-        // The place the program asks for, as the window manager reads it.
-        // weston's own X window manager places a box that belongs to a
-        // window (WM_TRANSIENT_FOR) where its shell likes, whatever was asked;
-        // full X window managers (KWin's, Mutter's, openbox) keep the place.
-        const QPoint pedido = E().LugarPedidoXWayland(caja->Id);
-        QVERIFY2(!QRect(pedido, caja->Marco.size()).intersects(ventana->Marco),
-                 qPrintable(QStringLiteral("notice asked for %1,%2 %3x%4 over the window at "
-                                           "%5,%6 %7x%8")
-                                .arg(pedido.x())
-                                .arg(pedido.y())
-                                .arg(caja->Marco.width())
-                                .arg(caja->Marco.height())
-                                .arg(ventana->Marco.x())
-                                .arg(ventana->Marco.y())
-                                .arg(ventana->Marco.width())
-                                .arg(ventana->Marco.height())));
-        qInfo("weston put the notice at %d,%d, the window at %d,%d %dx%d", caja->Marco.x(),
-              caja->Marco.y(), ventana->Marco.x(), ventana->Marco.y(), ventana->Marco.width(),
-              ventana->Marco.height());
-        // And the screen shows the board whole beside it: the turn square is navy.
-        QVERIFY(EsperarTurno(cliente, Azul));
+        // The places the program asks for, as the window manager reads them
+        // (WM_NORMAL_HINTS): weston's own X window manager places a box that
+        // belongs to a window (WM_TRANSIENT_FOR) where its shell likes,
+        // whatever was asked, while full X window managers (KWin's, Mutter's,
+        // openbox) keep the place. weston tells of no frame, so the window's
+        // corner as asked is its client area's.
+        const QRect lugarVentana(E().LugarPedidoXWayland(ventana->Id), ventana->Marco.size());
+        const QRect lugarCaja(E().LugarPedidoXWayland(caja->Id), caja->Marco.size());
+        QVERIFY(!lugarVentana.topLeft().isNull());
+        QVERIFY2(!lugarCaja.intersects(lugarVentana),
+                 qPrintable(QStringLiteral("notice asked for %1,%2 %3x%4, the window %5,%6 %7x%8")
+                                .arg(lugarCaja.x())
+                                .arg(lugarCaja.y())
+                                .arg(lugarCaja.width())
+                                .arg(lugarCaja.height())
+                                .arg(lugarVentana.x())
+                                .arg(lugarVentana.y())
+                                .arg(lugarVentana.width())
+                                .arg(lugarVentana.height())));
+        E().Tecla("Return");
+        QVERIFY(EsperarTurno(*cliente, Verde));
     }
 };
 
