@@ -1,7 +1,7 @@
 // The quick keys of the board: the digits 1 to 6 play the user's pit of that
 // number as a click on it does, a new game puts the current cell on the
 // user's row, and a close request given during a move waits for its end.
-#include "Utextostolvara.h"
+#include "UTextosTolvara.h"
 #include "VentanaPrueba.h"
 
 #include <QKeyEvent>
