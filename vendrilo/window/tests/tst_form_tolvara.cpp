@@ -282,7 +282,8 @@ private slots:
     void teclaSostenida() {
         QFETCH(Qt::Key, tecla);
         Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0);
-        form->SGTablero->setFocus(); // current cell (0, 0), the machine's
+        form->SGTablero->PonerActual(0, 0); // the machine's
+        form->SGTablero->setFocus();
         const auto enviar = [&](QEvent::Type tipo, Qt::Key cual, quint64 hora, bool repetida) {
             QKeyEvent evento(tipo, cual, Qt::NoModifier, QString(), repetida);
             evento.setTimestamp(hora);
@@ -459,6 +460,7 @@ private slots:
     // cannot move it does nothing.
     void tecladoMueveYJuega() {
         Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 1, 2);
+        form->SGTablero->PonerActual(0, 0);
         form->SGTablero->setFocus();
         QTest::keyClick(form->SGTablero, Qt::Key_Up); // already on row 0
         QCOMPARE(entorno->Mensajes, QStringList());
