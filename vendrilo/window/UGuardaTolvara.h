@@ -40,9 +40,6 @@ public:
     /// Follows an event of the application; true when it is to be dropped.
     bool Descartar(QObject* objeto, QEvent* evento);
 
-    /// True while a close request waits for the move to end.
-    bool CierrePendiente() const { return cierrePendiente_; }
-
 private:
     friend class TJugada;
     class TCierres;
