@@ -680,7 +680,8 @@ private slots:
         // Gone during the user's walk, back on the reply's pit for its walk.
         QCOMPARE(enLosRecorridos, QList<QPoint>(12, ninguna) + QList<QPoint>(12, respuesta));
         QCOMPARE(Marca(Jugada), respuesta);
-        QCOMPARE(actualAlAnunciar, (QList<QPoint>{{0, 0}, {2, 1}}));
+        // A new game puts the current cell on the user's row; marks leave it there.
+        QCOMPARE(actualAlAnunciar, (QList<QPoint>{{0, 1}, {2, 1}}));
         QCOMPARE(Actual(), QPoint(2, 1));
 
         QAccessibleInterface* tabla = QAccessible::queryAccessibleInterface(form->SGTablero);
