@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -27,23 +26,26 @@ struct TCajaVista {
 };
 
 // Runs `accion` and answers every box it opens with the box's default
-// button (OK, or Yes), half a second after the box appeared, so that the
-// window manager has framed it; returns what each box showed.
+// button (OK, or Yes), once the window manager has framed the box and the
+// frame stands still for a few looks in a row; returns what each box showed.
 QList<TCajaVista> Cajas(TFormTolvara& form, const std::function<void()>& accion) {
     QList<TCajaVista> vistas;
     QMessageBox* vista = nullptr;
-    QElapsedTimer desde;
+    QRect marco;
+    int quieta = 0;
     QTimer sondeo;
     QObject::connect(&sondeo, &QTimer::timeout, [&] {
         auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!caja || !caja->isVisible())
             return;
-        if (caja != vista) {
+        const bool enmarcada = caja->frameGeometry() != caja->geometry();
+        if (caja != vista || !enmarcada || caja->frameGeometry() != marco) {
             vista = caja;
-            desde.start();
+            marco = caja->frameGeometry();
+            quieta = 0;
             return;
         }
-        if (desde.elapsed() < 500)
+        if (++quieta < 5)
             return;
         vistas << TCajaVista{
             caja->text(), caja->frameGeometry(), form.frameGeometry(),
