@@ -5,7 +5,7 @@
 #include "UEntornoTolvara.h"
 #include "UFormTolvara.h"
 #include "URejillaTolvara.h"
-#include "Utextostolvara.h"
+#include "UTextosTolvara.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
