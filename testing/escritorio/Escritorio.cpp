@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int EsperaHerramienta = 20000;
+constexpr int EsperaGestor = 10000;
 
 bool Existe(const QString& herramienta) {
     return !QStandardPaths::findExecutable(herramienta).isEmpty();
@@ -102,8 +103,10 @@ bool TEscritorio::Iniciar(QSize pantalla) {
     pantalla_ = QStringLiteral(":%1").arg(QString::fromLatin1(numero.trimmed()));
 
     // On a loaded machine openbox may still lose a race with the server:
-    // a window manager that ended is started again, a few times.
-    for (int intento = 0; intento < 3; ++intento) {
+    // a window manager that ended, or that has not taken the screen after
+    // ten seconds (one that lost the race may hang without ending), is
+    // started again, a few times.
+    for (int intento = 0; intento < 4; ++intento) {
         gestor_ = std::make_unique<QProcess>();
         gestor_->setProcessEnvironment(Entorno());
         gestor_->setStandardOutputFile(QProcess::nullDevice());
@@ -111,7 +114,7 @@ bool TEscritorio::Iniciar(QSize pantalla) {
         gestor_->start(QStringLiteral("openbox"), {});
         if (!gestor_->waitForStarted(10000))
             continue;
-        QDeadlineTimer fin(EsperaHerramienta * 2);
+        QDeadlineTimer fin(EsperaGestor);
         while (gestor_->state() == QProcess::Running && !fin.hasExpired()) {
             if (GestorListo())
                 return true;

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -33,19 +34,25 @@ QList<TCajaVista> Cajas(TFormTolvara& form, const std::function<void()>& accion)
     QMessageBox* vista = nullptr;
     QRect marco;
     int quieta = 0;
+    QDeadlineTimer limite;
     QTimer sondeo;
     QObject::connect(&sondeo, &QTimer::timeout, [&] {
         auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!caja || !caja->isVisible())
             return;
+        if (caja != vista)
+            limite.setRemainingTime(15000);
         const bool enmarcada = caja->frameGeometry() != caja->geometry();
-        if (caja != vista || !enmarcada || caja->frameGeometry() != marco) {
+        // A box never framed is taken as it stands at the limit: the checks
+        // of its place then fail, where waiting on would hang.
+        if (!limite.hasExpired() &&
+            (caja != vista || !enmarcada || caja->frameGeometry() != marco)) {
             vista = caja;
             marco = caja->frameGeometry();
             quieta = 0;
             return;
         }
-        if (++quieta < 5)
+        if (!limite.hasExpired() && ++quieta < 5)
             return;
         vistas << TCajaVista{
             caja->text(), caja->frameGeometry(), form.frameGeometry(),
