@@ -1,7 +1,5 @@
 #include "EstructuraGif.h"
 
-#include <cstddef>
-
 namespace {
 
 constexpr unsigned char Extension = 0x21;
@@ -21,6 +19,7 @@ public:
         return bajo | (Byte() << 8);
     }
     void Saltar(std::size_t n) { pos_ += n; }
+    std::size_t Posicion() const { return pos_; }
 
     // A colour table of 2^(n+1) entries follows when the flag is set.
     bool SaltarTabla(unsigned char empaquetado) {
@@ -101,6 +100,7 @@ DefectoGif Recorrer(Lector& lector, EstructuraGif& gif) {
             return DefectoGif::Truncado;
         switch (lector.Byte()) {
         case Final:
+            gif.largo = lector.Posicion();
             return gif.cuadros > 0 ? DefectoGif::Ninguno : DefectoGif::SinCuadros;
         case Extension:
             // The label, then sub-blocks.

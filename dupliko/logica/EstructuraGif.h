@@ -8,12 +8,14 @@
 // block is walked, without decompressing anything: the header ("GIF87a" or
 // "GIF89a"), the logical screen, the colour tables, each extension and each
 // image descriptor with its data sub-blocks, up to the trailer. The stream is
-// accepted only when it ends with the trailer, has at least one frame, the
+// accepted only when it reaches the trailer (bytes after it are ignored, as
+// decoders do), has at least one frame, the
 // screen and every frame are at most MaxLadoGif pixels a side, there are at
 // most MaxCuadrosGif frames and their areas add up to at most MaxAreaGif
 // pixels. Anything else, a truncated stream included, is rejected with the
 // first defect found. Plain C++, so that it can be fuzzed on its own.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -44,6 +46,7 @@ struct EstructuraGif {
     int alto = 0;
     int cuadros = 0;            // frames walked until the end or the defect
     std::int64_t areaTotal = 0; // their areas added up
+    std::size_t largo = 0;      // bytes up to the trailer, included; what follows is ignored
 
     bool Valida() const { return defecto == DefectoGif::Ninguno; }
 };
