@@ -4,7 +4,7 @@
 // - the crafted pictures the structure check refuses (a frame far larger than
 //   its header, twenty frames of the largest size, a stream cut in half):
 //   goal under 50 ms, the pane shows its substitute text;
-// - the largest pictures allowed, 4096 x 4096 pixels: one colour (long LZW
+// - the largest pictures allowed, 2048 x 2048 pixels: one colour (long LZW
 //   runs) and sixteen colours with no two neighbours alike (one LZW code per
 //   pixel, the slowest to decode): goal under 100 ms;
 // - a delivered card, for scale.
@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
     for (const gif::Artificial& a : gif::Artificiales())
         Registrar(QString(a.nombre).replace(u' ', u'_'),
                   guardar(QString(a.nombre).replace(u' ', u'_'), a.bytes), "objetivo < 50 ms");
-    Registrar(QStringLiteral("mayor_permitido_liso_4096"),
-              guardar(QStringLiteral("liso"), gif::Liso(4096, 4096, Qt::darkCyan)),
+    Registrar(QStringLiteral("mayor_permitido_liso"),
+              guardar(QStringLiteral("liso"), gif::Liso(MaxLadoGif, MaxLadoGif, Qt::darkCyan)),
               "objetivo < 100 ms");
-    Registrar(QStringLiteral("mayor_permitido_16_colores_4096"),
-              guardar(QStringLiteral("ruidoso"), gif::Ruidoso(4096)), "objetivo < 100 ms");
+    Registrar(QStringLiteral("mayor_permitido_16_colores"),
+              guardar(QStringLiteral("ruidoso"), gif::Ruidoso(MaxLadoGif)), "objetivo < 100 ms");
     const QString carta =
         QDir(QStringLiteral(DUPLIKO_DIBUJOS)).filePath(QStringLiteral("cartas/12.gif"));
     Registrar(QStringLiteral("carta_entregada_12"), carta, "para comparar");

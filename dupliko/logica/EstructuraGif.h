@@ -20,8 +20,11 @@
 #include <span>
 #include <string_view>
 
-/// Largest width or height of the screen and of each frame, in pixels.
-inline constexpr int MaxLadoGif = 4096;
+/// Largest width or height of the screen and of each frame, in pixels. Qt's
+/// decoder cannot decode at a smaller size: a frame is decoded whole on the
+/// window's thread, then reduced; at 4096 x 4096 that took 290 to 370 ms of
+/// CPU, at 2048 x 2048 a quarter of it, within the 100 ms a turn may take.
+inline constexpr int MaxLadoGif = 2048;
 /// Largest sum of the frames' areas (width x height), in pixels.
 inline constexpr std::int64_t MaxAreaGif = std::int64_t(MaxLadoGif) * MaxLadoGif;
 /// Largest number of frames.

@@ -9,6 +9,8 @@
 //   hundreds of millions of pixels, as a hostile file would.
 // Also the crafted pictures that the structure check must refuse.
 
+#include "EstructuraGif.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -163,21 +165,24 @@ struct Artificial {
 inline QList<Artificial> Artificiales() {
     const QList<QColor> dos{Qt::red, Qt::blue};
     // 30000 x 30000 and 65535 x 65535 pixels of data inside a 64 x 64 header.
-    const QByteArray cuadroMayor =
-        Escritor(64, 64, dos).Cuadro(30000, 30000, Uniforme(30000LL * 30000, 2), 2).Fin();
-    const QByteArray cuadroMaximo =
-        Escritor(64, 64, dos).Cuadro(65535, 65535, Uniforme(65535LL * 65535, 2), 2).Fin();
-    // Twenty frames each within the side limit, together far over the total.
-    Escritor animado(4096, 4096, dos);
-    const QByteArray grande = Uniforme(4096LL * 4096, 2);
+    const QByteArray cuadroMayor = Escritor(64, 64, dos)
+                                       .Cuadro(30000, 30000, Uniforme(30000LL * 30000, 2), 2)
+                                       .Fin();
+    const QByteArray cuadroMaximo = Escritor(64, 64, dos)
+                                        .Cuadro(65535, 65535, Uniforme(65535LL * 65535, 2), 2)
+                                        .Fin();
+    // Twenty frames each of the largest size, together far over the total.
+    const int lado = MaxLadoGif;
+    Escritor animado(lado, lado, dos);
+    const QByteArray grande = Uniforme(std::int64_t(lado) * lado, 2);
     for (int i = 0; i < 20; ++i)
-        animado.Cuadro(4096, 4096, grande, 2);
+        animado.Cuadro(lado, lado, grande, 2);
     // A picture of the largest size, cut in the middle of its data.
-    const QByteArray entero = Liso(4096, 4096, Qt::red);
+    const QByteArray entero = Liso(lado, lado, Qt::red);
     return {
         {QStringLiteral("cuadro de 30000 en una cabecera de 64"), cuadroMayor},
         {QStringLiteral("cuadro de 65535 en una cabecera de 64"), cuadroMaximo},
-        {QStringLiteral("20 cuadros de 4096 x 4096"), animado.Fin()},
+        {QStringLiteral("20 cuadros del mayor tamano"), animado.Fin()},
         {QStringLiteral("truncado a la mitad"), entero.left(entero.size() / 2)},
     };
 }

@@ -111,8 +111,8 @@ void TstDibujos::defectosDeEstructura_data() {
         << gif::Escritor(8, 8, dos).Cuadro(4097, 1, cuadro, 2).Fin() << DefectoGif::CuadroNoValido;
     QTest::newRow("frame 0 high") << gif::Escritor(8, 8, dos).Cuadro(8, 0, cuadro, 2).Fin()
                                   << DefectoGif::CuadroNoValido;
-    QTest::newRow("frame 4096 x 4096 is allowed")
-        << gif::Escritor(8, 8, dos).Cuadro(4096, 4096, cuadro, 2).Fin() << DefectoGif::Ninguno;
+    QTest::newRow("frame 2048 x 2048 is allowed")
+        << gif::Escritor(8, 8, dos).Cuadro(2048, 2048, cuadro, 2).Fin() << DefectoGif::Ninguno;
     QTest::newRow("LZW code size 12")
         << gif::Escritor(8, 8, dos).Cuadro(8, 8, cuadro, 12).Fin() << DefectoGif::CodigoNoValido;
     QTest::newRow("unknown block") << bien.chopped(1) + "\x42;" << DefectoGif::BloqueDesconocido;
@@ -123,11 +123,12 @@ void TstDibujos::defectosDeEstructura_data() {
     QTest::newRow("1000 frames") << mil.Fin() << DefectoGif::Ninguno;
     QTest::newRow("1001 frames") << mil.Cuadro(1, 1, gif::Uniforme(1, 2), 2).Fin()
                                  << DefectoGif::DemasiadosCuadros;
-    gif::Escritor ochoMillones(4096, 4096, dos);
-    ochoMillones.Cuadro(4096, 2048, cuadro, 2).Cuadro(4096, 2048, cuadro, 2);
-    QTest::newRow("frames adding up to the limit") << ochoMillones.Fin() << DefectoGif::Ninguno;
+    gif::Escritor alLimite(2048, 2048, dos);
+    for (int i = 0; i < 4; ++i)
+        alLimite.Cuadro(2048, 512, cuadro, 2);
+    QTest::newRow("frames adding up to the limit") << alLimite.Fin() << DefectoGif::Ninguno;
     QTest::newRow("one pixel over the limit")
-        << ochoMillones.Cuadro(1, 1, cuadro, 2).Fin() << DefectoGif::AreaExcesiva;
+        << alLimite.Cuadro(1, 1, cuadro, 2).Fin() << DefectoGif::AreaExcesiva;
 }
 
 void TstDibujos::defectosDeEstructura() {

@@ -254,11 +254,20 @@ void TstHostiles::carpetasHostiles_data() {
                return QString();
            })
         << 0 << Resultado::Juega << 3;
-    QTest::newRow("a graficos that is a file") << normal << Preparar([](const QDir& p) {
-        entregar(p, 49);
-        escribir(graficos(p), QByteArrayLiteral("not a folder"));
-        return QString();
-    }) << 0 << Resultado::Aviso << 0;
+    QTest::newRow("a graficos that is a file: the cards are read where they lie")
+        << normal << Preparar([](const QDir& p) {
+               entregar(p, 49);
+               escribir(graficos(p), QByteArrayLiteral("not a folder"));
+               return QString();
+           })
+        << 0 << Resultado::Juega << 0;
+    QTest::newRow("a graficos that is a file and no card beside")
+        << normal << Preparar([](const QDir& p) {
+               crearDibujo(p.filePath(QStringLiteral("pensar.gif")));
+               escribir(graficos(p), QByteArrayLiteral("not a folder"));
+               return QString();
+           })
+        << 0 << Resultado::Aviso << 0;
     QTest::newRow("a program path with spaces and non-ASCII letters")
         << QDir::tempPath() + QStringLiteral("/mis juegos/Dupliko ñandú ÄÖ 日本-XXXXXX")
         << Preparar([](const QDir& p) {
