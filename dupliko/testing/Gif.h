@@ -165,12 +165,10 @@ struct Artificial {
 inline QList<Artificial> Artificiales() {
     const QList<QColor> dos{Qt::red, Qt::blue};
     // 30000 x 30000 and 65535 x 65535 pixels of data inside a 64 x 64 header.
-    const QByteArray cuadroMayor = Escritor(64, 64, dos)
-                                       .Cuadro(30000, 30000, Uniforme(30000LL * 30000, 2), 2)
-                                       .Fin();
-    const QByteArray cuadroMaximo = Escritor(64, 64, dos)
-                                        .Cuadro(65535, 65535, Uniforme(65535LL * 65535, 2), 2)
-                                        .Fin();
+    const QByteArray cuadroMayor =
+        Escritor(64, 64, dos).Cuadro(30000, 30000, Uniforme(30000LL * 30000, 2), 2).Fin();
+    const QByteArray cuadroMaximo =
+        Escritor(64, 64, dos).Cuadro(65535, 65535, Uniforme(65535LL * 65535, 2), 2).Fin();
     // Twenty frames each of the largest size, together far over the total.
     const int lado = MaxLadoGif;
     Escritor animado(lado, lado, dos);
