@@ -21,6 +21,7 @@ private slots:
     void valorRepetidoSeSorteaDeNuevo();
     void carpetaDelTablero_data();
     void carpetaDelTablero();
+    void cartasSinMover();
     void barajaDeLasCarpetas_data();
     void barajaDeLasCarpetas();
 };
@@ -134,6 +135,20 @@ void TstReparto::carpetaDelTablero() {
         elegida,
         QDir(deTrabajo ? trabajo.path() : programa.path()).filePath(QStringLiteral("graficos")));
     QCOMPARE(ContarDibujos(elegida), contados);
+}
+
+// Cards that could not be moved are read where they lie, beside the
+// program, while they make the longer run; on a tie "graficos" wins.
+void TstReparto::cartasSinMover() {
+    QTemporaryDir actual;
+    QTemporaryDir programa;
+    const QString enPrograma = QDir(programa.path()).filePath(QStringLiteral("graficos"));
+    crearDibujos(programa.path(), 1, 3);
+    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), programa.path());
+    crearDibujos(enPrograma, 1, 2);
+    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), programa.path());
+    crearDibujos(enPrograma, 3, 3);
+    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), enPrograma);
 }
 
 // Where the pictures lie for one deal.

@@ -59,6 +59,9 @@ public:
     /// Terminar().
     QProcess* Lanzar(const QString& programa, const QStringList& argumentos = {},
                      const QString& carpeta = {});
+    /// As above, with an environment of the caller's (another display, say).
+    QProcess* Lanzar(const QProcessEnvironment& entorno, const QString& programa,
+                     const QStringList& argumentos = {}, const QString& carpeta = {});
     /// Ends a program started here, politely, then for good; its windows go
     /// with it.
     void Terminar(QProcess* programa);

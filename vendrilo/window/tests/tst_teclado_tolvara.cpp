@@ -113,13 +113,14 @@ private slots:
     // Enter and Space play the current cell as a click on it would.
     void intro() {
         Teclear(Qt::Key_F2);
-        QCOMPARE(form->SGTablero->Row(), 0); // the machine's (0, 0)
+        QCOMPARE(form->SGTablero->Row(), 1); // a new game starts on the user's row
+        Teclear(Qt::Key_Up);                 // the machine's (0, 0): refused
         Teclear(Qt::Key_Space);
         Teclear(Qt::Key_Return);
-        QCOMPARE(entorno->Mensajes, QStringList(2, Texto(Textos::CasillaContraria)));
+        QCOMPARE(entorno->Mensajes, QStringList(3, Texto(Textos::CasillaContraria)));
         Teclear(Qt::Key_Down); // (0, 1): plays pit 0
         QCOMPARE(form->Anterior, InstantaneaInicial());
-        QCOMPARE(entorno->Mensajes.size(), 3); // and the machine's answer
+        QCOMPARE(entorno->Mensajes.size(), 4); // and the machine's answer
     }
 
     // A held key acts once. Its repeats, as X sends them (a release and a
@@ -139,7 +140,8 @@ private slots:
         QFETCH(Qt::Key, tecla);
         QFETCH(QString, efecto);
         Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0);
-        form->SGTablero->setFocus(); // current cell (0, 0), the machine's
+        form->SGTablero->PonerActual(0, 0); // the machine's
+        form->SGTablero->setFocus();
         const auto enviar = [&](QEvent::Type tipo, Qt::Key cual, ulong hora, bool repetida) {
             QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
                 form->windowHandle(), hora, tipo, cual, Qt::NoModifier, QString(), repetida);
@@ -359,6 +361,7 @@ private slots:
     void marcoDeLaCeldaActual() {
         Teclear(Qt::Key_F2);
         QCOMPARE(QApplication::focusWidget(), form->SGTablero);
+        form->SGTablero->PonerActual(0, 0);
         Teclear(Qt::Key_Right); // current cell (1, 0), refused
         QCOMPARE(entorno->Mensajes.size(), 1);
         const QImage conFoco = form->SGTablero->grab().toImage();
