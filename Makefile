@@ -4,13 +4,14 @@
 #   make test                build and run every test headless
 #   make test LABELS=logica  only the tests with that label (a ctest -L regex)
 #   make test-sanitize       the same tests under address/undefined sanitizers
-#   make bench               build and run the benchmarks: search, deal, start-up, long session
+#   make bench               build and run the benchmarks: search, card turn, deal, start-up, long session
 #   make package             build the Debian packages build/$(PRESET)/{vendrilo,dupliko,dupliko-data}_*.deb
 #   make reproducible        build the packages twice in two fresh clones and compare them byte for byte
 #   make format-check        list the C++ files that do not follow .clang-format
 #   make tidy                clang-tidy with .clang-tidy over the project's sources
 #   make screenshots         retake the screenshots in docs/capturas
 #   make fuzz                fuzz the sowing rules for FUZZ_SECONDS (clang, libFuzzer)
+#   make fuzz-gif            fuzz Dupliko's GIF structure check for FUZZ_SECONDS
 #
 # WERROR=ON (or OFF) configures the build folder with JUEGOS_WERROR: the
 # stricter warnings, all of them errors, as CI builds.
@@ -47,7 +48,7 @@ CONFIGURE_FLAGS = $(if $(WERROR),-DJUEGOS_WERROR=$(WERROR))
 CTEST_FLAGS     = $(if $(LABELS),-L '$(LABELS)')
 
 .PHONY: all deps build run test test-sanitize bench package reproducible format-check tidy \
-        screenshots fuzz clean
+        screenshots fuzz fuzz-gif clean
 
 all: build
 
@@ -105,6 +106,14 @@ fuzz: deps
 	    -DJUEGOS_BUILD_BENCHMARKS=OFF -DJUEGOS_DUPLIKO=OFF
 	cmake --build build/fuzz --target fuzz_reglas -j $(JOBS)
 	scripts/run-fuzz build/fuzz/vendrilo/fuzz/fuzz_reglas vendrilo/fuzz/corpus $(FUZZ_SECONDS) $(FUZZ_SEED)
+
+# The check is plain C++: no Qt, no windows, only the one target is built.
+fuzz-gif: deps
+	cmake -S . -B build/fuzz-gif -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_COMPILER=clang++ -DJUEGOS_FUZZ=ON -DJUEGOS_BUILD_TESTS=OFF \
+	    -DJUEGOS_BUILD_BENCHMARKS=OFF -DJUEGOS_VENDRILO=OFF
+	cmake --build build/fuzz-gif --target fuzz_gif -j $(JOBS)
+	scripts/run-fuzz build/fuzz-gif/dupliko/fuzz/fuzz_gif dupliko/fuzz/corpus $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 clean:
 	rm -rf build

@@ -15,13 +15,14 @@
 namespace {
 
 constexpr int EsperaHerramienta = 20000;
+constexpr int EsperaGestor = 10000;
 
 bool Existe(const QString& herramienta) {
     return !QStandardPaths::findExecutable(herramienta).isEmpty();
 }
 
 // Ends a process politely, then for good.
-void Terminar(QProcess& proceso) {
+void TerminarProceso(QProcess& proceso) {
     if (proceso.state() == QProcess::NotRunning)
         return;
     proceso.terminate();
@@ -70,11 +71,11 @@ TEscritorio::TEscritorio(QSize pantalla) {
 TEscritorio::~TEscritorio() {
     GuardarSiFalla();
     for (auto& programa : programas_)
-        Terminar(*programa);
+        TerminarProceso(*programa);
     if (gestor_)
-        Terminar(*gestor_);
+        TerminarProceso(*gestor_);
     if (servidor_)
-        Terminar(*servidor_);
+        TerminarProceso(*servidor_);
 }
 
 // Xvfb chooses a free display itself (-displayfd), which no other server
@@ -104,8 +105,10 @@ bool TEscritorio::Iniciar(QSize pantalla) {
     pantalla_ = QStringLiteral(":%1").arg(QString::fromLatin1(numero.trimmed()));
 
     // On a loaded machine openbox may still lose a race with the server:
-    // a window manager that ended is started again, a few times.
-    for (int intento = 0; intento < 3; ++intento) {
+    // a window manager that ended, or that has not taken the screen after
+    // ten seconds (one that lost the race may hang without ending), is
+    // started again, a few times.
+    for (int intento = 0; intento < 4; ++intento) {
         gestor_ = std::make_unique<QProcess>();
         gestor_->setProcessEnvironment(Entorno());
         gestor_->setStandardOutputFile(QProcess::nullDevice());
@@ -113,13 +116,13 @@ bool TEscritorio::Iniciar(QSize pantalla) {
         gestor_->start(QStringLiteral("openbox"), {});
         if (!gestor_->waitForStarted(10000))
             continue;
-        QDeadlineTimer fin(EsperaHerramienta * 2);
+        QDeadlineTimer fin(EsperaGestor);
         while (gestor_->state() == QProcess::Running && !fin.hasExpired()) {
             if (GestorListo())
                 return true;
             QThread::msleep(50);
         }
-        Terminar(*gestor_);
+        TerminarProceso(*gestor_);
     }
     error_ = QStringLiteral("openbox did not take the screen %1").arg(pantalla_);
     return false;
@@ -128,8 +131,9 @@ bool TEscritorio::Iniciar(QSize pantalla) {
 // A window manager that follows the desktop conventions announces itself on
 // the root window.
 bool TEscritorio::GestorListo() const {
-    const QString salida = Ejecutar(QStringLiteral("xprop"),
-                                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    const QString salida =
+        Ejecutar(QStringLiteral("xprop"),
+                 {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
     return salida.contains(QStringLiteral("window id"));
 }
 
@@ -149,9 +153,10 @@ QString TEscritorio::Ejecutar(const QString& programa, const QStringList& argume
     proceso.start(programa, argumentos);
     const bool terminado = proceso.waitForFinished(EsperaHerramienta);
     if (!terminado)
-        Terminar(proceso);
+        TerminarProceso(proceso);
     if (bien)
-        *bien = terminado && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
+        *bien =
+            terminado && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
     return QString::fromUtf8(proceso.readAllStandardOutput());
 }
 
@@ -173,18 +178,24 @@ QProcess* TEscritorio::Lanzar(const QProcessEnvironment& entorno, const QString&
     return programas_.back().get();
 }
 
+void TEscritorio::Terminar(QProcess* programa) {
+    TerminarProceso(*programa);
+}
+
 std::optional<TVentanaX> TEscritorio::Leer(const QString& id) const {
     bool bien = false;
     const QString info = Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, &bien);
     if (!bien || !info.contains(QStringLiteral("Map State: IsViewable")))
         return std::nullopt;
-    QString titulo = Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}, &bien);
+    QString titulo =
+        Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}, &bien);
     if (!bien)
         return std::nullopt;
     titulo.chop(titulo.endsWith(QLatin1Char('\n')) ? 1 : 0);
     return TVentanaX{id, titulo,
-                     QRect(Campo(info, "Absolute upper-left X"), Campo(info, "Absolute upper-left Y"),
-                           Campo(info, "Width"), Campo(info, "Height"))};
+                     QRect(Campo(info, "Absolute upper-left X"),
+                           Campo(info, "Absolute upper-left Y"), Campo(info, "Width"),
+                           Campo(info, "Height"))};
 }
 
 QList<TVentanaX> TEscritorio::Ventanas() const {
@@ -206,26 +217,56 @@ int TEscritorio::Contar(const QString& titulo) const {
     return cuantas;
 }
 
-std::optional<TVentanaX> TEscritorio::EsperarVentana(const QString& titulo, int ms) const {
+bool TEscritorio::EsperarQue(const std::function<bool()>& condicion, int ms) const {
     QDeadlineTimer fin(ms);
     do {
-        for (const TVentanaX& ventana : Ventanas()) {
-            if (ventana.Titulo == titulo)
-                return ventana;
-        }
-        Dormir(100);
-    } while (!fin.hasExpired());
-    return std::nullopt;
-}
-
-bool TEscritorio::EsperarSinVentana(const QString& titulo, int ms) const {
-    QDeadlineTimer fin(ms);
-    do {
-        if (Contar(titulo) == 0)
+        if (condicion())
             return true;
         Dormir(100);
     } while (!fin.hasExpired());
     return false;
+}
+
+std::optional<TVentanaX> TEscritorio::EsperarVentana(const QString& titulo, int ms) const {
+    std::optional<TVentanaX> encontrada;
+    EsperarQue(
+        [&] {
+            for (const TVentanaX& ventana : Ventanas()) {
+                if (ventana.Titulo == titulo) {
+                    encontrada = ventana;
+                    return true;
+                }
+            }
+            return false;
+        },
+        ms);
+    return encontrada;
+}
+
+bool TEscritorio::EsperarSinVentana(const QString& titulo, int ms) const {
+    return EsperarQue([&] { return Contar(titulo) == 0; }, ms);
+}
+
+bool TEscritorio::EsperarDibujada(const TVentanaX& ventana, int ms) const {
+    return EsperarQue(
+        [&] {
+            const QImage area = Captura().copy(ventana.Marco);
+            for (int y = 0; y < area.height(); ++y)
+                for (int x = 0; x < area.width(); ++x)
+                    if (area.pixel(x, y) != area.pixel(0, 0))
+                        return true;
+            return false;
+        },
+        ms);
+}
+
+bool TEscritorio::EsperarActiva(const TVentanaX& ventana, int ms) const {
+    return EsperarQue(
+        [&] {
+            return Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
+                       .trimmed() == ventana.Id;
+        },
+        ms);
 }
 
 void TEscritorio::Clic(QPoint raiz, int boton) const {
@@ -258,10 +299,10 @@ void TEscritorio::Escribir(const QString& texto) const {
 QImage TEscritorio::Captura() const {
     QProcess proceso;
     proceso.setProcessEnvironment(Entorno());
-    proceso.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                             QStringLiteral("png:-")});
+    proceso.start(QStringLiteral("import"),
+                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     if (!proceso.waitForFinished(EsperaHerramienta)) {
-        Terminar(proceso);
+        TerminarProceso(proceso);
         return {};
     }
     return QImage::fromData(proceso.readAllStandardOutput(), "PNG")
@@ -295,8 +336,8 @@ void TEscritorio::Esperar(int ms) const {
 }
 
 QStringList TEscritorio::Propiedad(const QString& id, const char* atomo) const {
-    const QString salida = Ejecutar(QStringLiteral("xprop"),
-                                    {QStringLiteral("-id"), id, QString::fromLatin1(atomo)});
+    const QString salida =
+        Ejecutar(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QString::fromLatin1(atomo)});
     const qsizetype igual = salida.indexOf(QStringLiteral(" = "));
     if (igual < 0)
         return {};
