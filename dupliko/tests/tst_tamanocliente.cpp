@@ -24,9 +24,12 @@ void TestTamanoCliente::Cliente_data() {
     // ends at 369, one pixel below what the outer size leaves.
     QTest::newRow("splash: grows by the pixel the button needs")
         << Medida{391, 389} << Medida{2, 21} << Medida{353, 369} << Medida{389, 369};
-    // The end window (7755 x 4620): its buttons end at 497 x 297, well inside.
-    QTest::newRow("end window: keeps the designed outer size")
-        << Medida{517, 308} << Medida{2, 21} << Medida{497, 297} << Medida{515, 287};
+    // The end window (7755 x 4620): its buttons end at 297, ten pixels below.
+    QTest::newRow("end window: grows to hold its buttons")
+        << Medida{517, 308} << Medida{2, 21} << Medida{497, 297} << Medida{515, 297};
+    // The pair-count window (4665 x 3990): its buttons end at 249 x 233.
+    QTest::newRow("pair count: keeps the designed outer size")
+        << Medida{311, 266} << Medida{2, 21} << Medida{249, 233} << Medida{309, 245};
     QTest::newRow("controls touching the edge fit exactly")
         << Medida{517, 308} << Medida{2, 21} << Medida{515, 287} << Medida{515, 287};
     QTest::newRow("a thick frame on both sides grows both")

@@ -71,9 +71,10 @@ void Ventana::keyPressEvent(QKeyEvent* evento) {
 
 bool Ventana::event(QEvent* evento) {
     const bool resultado = QWidget::event(evento);
-    // The window frame is known only once the window system has placed the
-    // window; the design sizes include it.
-    if (evento->type() == QEvent::Show || evento->type() == QEvent::Move)
+    // The window frame is known only once the window system has framed the
+    // window, which it may do without moving it; the design sizes include it.
+    if (evento->type() == QEvent::Show || evento->type() == QEvent::Move ||
+        evento->type() == QEvent::WindowActivate)
         AjustarTamanoExterior();
     // A modal window minimised by the window manager comes straight back;
     // the window manager brings its owner back with it.

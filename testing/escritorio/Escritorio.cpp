@@ -126,8 +126,9 @@ bool TEscritorio::Iniciar(QSize pantalla) {
 // A window manager that follows the desktop conventions announces itself on
 // the root window.
 bool TEscritorio::GestorListo() const {
-    const QString salida = Ejecutar(QStringLiteral("xprop"),
-                                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    const QString salida =
+        Ejecutar(QStringLiteral("xprop"),
+                 {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
     return salida.contains(QStringLiteral("window id"));
 }
 
@@ -149,7 +150,8 @@ QString TEscritorio::Ejecutar(const QString& programa, const QStringList& argume
     if (!terminado)
         Terminar(proceso);
     if (bien)
-        *bien = terminado && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
+        *bien =
+            terminado && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
     return QString::fromUtf8(proceso.readAllStandardOutput());
 }
 
@@ -171,13 +173,15 @@ std::optional<TVentanaX> TEscritorio::Leer(const QString& id) const {
     const QString info = Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, &bien);
     if (!bien || !info.contains(QStringLiteral("Map State: IsViewable")))
         return std::nullopt;
-    QString titulo = Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}, &bien);
+    QString titulo =
+        Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}, &bien);
     if (!bien)
         return std::nullopt;
     titulo.chop(titulo.endsWith(QLatin1Char('\n')) ? 1 : 0);
     return TVentanaX{id, titulo,
-                     QRect(Campo(info, "Absolute upper-left X"), Campo(info, "Absolute upper-left Y"),
-                           Campo(info, "Width"), Campo(info, "Height"))};
+                     QRect(Campo(info, "Absolute upper-left X"),
+                           Campo(info, "Absolute upper-left Y"), Campo(info, "Width"),
+                           Campo(info, "Height"))};
 }
 
 QList<TVentanaX> TEscritorio::Ventanas() const {
@@ -251,8 +255,8 @@ void TEscritorio::Escribir(const QString& texto) const {
 QImage TEscritorio::Captura() const {
     QProcess proceso;
     proceso.setProcessEnvironment(Entorno());
-    proceso.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                             QStringLiteral("png:-")});
+    proceso.start(QStringLiteral("import"),
+                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     if (!proceso.waitForFinished(EsperaHerramienta)) {
         Terminar(proceso);
         return {};
@@ -274,8 +278,8 @@ void TEscritorio::Esperar(int ms) const {
 }
 
 QStringList TEscritorio::Propiedad(const QString& id, const char* atomo) const {
-    const QString salida = Ejecutar(QStringLiteral("xprop"),
-                                    {QStringLiteral("-id"), id, QString::fromLatin1(atomo)});
+    const QString salida =
+        Ejecutar(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QString::fromLatin1(atomo)});
     const int igual = salida.indexOf(QStringLiteral(" = "));
     if (igual < 0)
         return {};
