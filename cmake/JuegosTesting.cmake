@@ -25,16 +25,18 @@ endfunction()
 # juegos_add_valgrind_test(<test target>)
 #
 # Runs an existing test program once more under valgrind's memcheck: any
-# memory error or leak fails the test. Skipped in sanitizer builds, which
-# check the same things their own way. Labelled valgrind.
+# memory error or leak fails the test. The test is named after the program,
+# tolvara_arbol_test giving tolvara_arbol_valgrind_test. Skipped in sanitizer
+# builds, which check the same things their own way. Labelled valgrind.
 function(juegos_add_valgrind_test target)
     if(NOT JUEGOS_BUILD_TESTS OR JUEGOS_SANITIZE)
         return()
     endif()
     find_program(JUEGOS_VALGRIND valgrind REQUIRED)
-    add_test(NAME ${target}_valgrind
+    string(REGEX REPLACE "_test$" "_valgrind_test" nombre ${target})
+    add_test(NAME ${nombre}
              COMMAND ${JUEGOS_VALGRIND} --error-exitcode=1 --leak-check=full
                      --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect
                      $<TARGET_FILE:${target}>)
-    set_tests_properties(${target}_valgrind PROPERTIES TIMEOUT 900 LABELS valgrind)
+    set_tests_properties(${nombre} PROPERTIES TIMEOUT 900 LABELS valgrind)
 endfunction()

@@ -24,7 +24,7 @@ const QStringList opcionesQtSinValor{QStringLiteral("reverse"), QStringLiteral("
                                      QStringLiteral("nograb"),  QStringLiteral("dograb"),
                                      QStringLiteral("sync"),    QStringLiteral("testability")};
 
-QString linea(const QCommandLineOption& opcion) {
+QString Linea(const QCommandLineOption& opcion) {
     QStringList nombres;
     for (const QString& nombre : opcion.names())
         nombres << (nombre.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nombre;
@@ -34,7 +34,7 @@ QString linea(const QCommandLineOption& opcion) {
 }
 
 // The unknown option as the user wrote it, dashes included.
-QString talComoSeEscribio(const QString& nombre, const QStringList& argumentos) {
+QString TalComoSeEscribio(const QString& nombre, const QStringList& argumentos) {
     for (const QString& argumento : argumentos) {
         QString sinGuiones = argumento.section(u'=', 0, 0);
         while (sinGuiones.startsWith(u'-'))
@@ -47,7 +47,7 @@ QString talComoSeEscribio(const QString& nombre, const QStringList& argumentos) 
 
 } // namespace
 
-RespuestaLinea leerLineaOrdenes(const QStringList& argumentos) {
+RespuestaLinea LeerLineaOrdenes(const QStringList& argumentos) {
     const QString programa =
         argumentos.isEmpty() ? QStringLiteral("dupliko") : QFileInfo(argumentos.first()).fileName();
     const QCommandLineOption ayuda({QStringLiteral("h"), QStringLiteral("help")},
@@ -74,17 +74,17 @@ RespuestaLinea leerLineaOrdenes(const QStringList& argumentos) {
                                     "jugadores.\nSin opciones abre la ventana de inicio del "
                                     "juego.\n\nOpciones:\n")
                              .arg(programa) +
-                         linea(ayuda) + linea(version) +
+                         Linea(ayuda) + Linea(version) +
                          QStringLiteral("\nAcepta también las opciones comunes de Qt, como "
                                         "-style o -platform.\n"),
                      {}};
     } else if (leida && lector.isSet(version)) {
-        respuesta = {false, 0, QStringLiteral("%1 %2\n").arg(programa, versionPrograma()), {}};
+        respuesta = {false, 0, QStringLiteral("%1 %2\n").arg(programa, VersionPrograma()), {}};
     } else if (!leida || !lector.positionalArguments().isEmpty()) {
         const QString motivo =
             !lector.unknownOptionNames().isEmpty()
                 ? QStringLiteral("opción desconocida «%1»")
-                      .arg(talComoSeEscribio(lector.unknownOptionNames().first(), argumentos))
+                      .arg(TalComoSeEscribio(lector.unknownOptionNames().first(), argumentos))
             : !leida ? lector.errorText()
                      : QStringLiteral("argumento inesperado «%1»")
                            .arg(lector.positionalArguments().first());
@@ -97,11 +97,11 @@ RespuestaLinea leerLineaOrdenes(const QStringList& argumentos) {
     return respuesta;
 }
 
-std::optional<int> atenderLineaOrdenes(int argc, char** argv) {
+std::optional<int> AtenderLineaOrdenes(int argc, char** argv) {
     QStringList argumentos;
     for (int i = 0; i < argc; ++i)
         argumentos << QString::fromLocal8Bit(argv[i]);
-    const RespuestaLinea respuesta = leerLineaOrdenes(argumentos);
+    const RespuestaLinea respuesta = LeerLineaOrdenes(argumentos);
     if (respuesta.seguir)
         return std::nullopt;
     std::fputs(respuesta.salida.toLocal8Bit().constData(), stdout);

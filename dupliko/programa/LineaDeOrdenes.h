@@ -7,14 +7,16 @@
 // pass through untouched: the application object takes them afterwards, as
 // it always did.
 
+#include "Version.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 /// The version the program gives, at --version and to the application object.
-inline QString versionPrograma() {
-    return QStringLiteral("1.0.0.0");
+inline QString VersionPrograma() {
+    return QStringLiteral(DUPLIKO_VERSION);
 }
 
 struct RespuestaLinea {
@@ -25,8 +27,8 @@ struct RespuestaLinea {
 };
 
 /// Reads the arguments, the program's path first, as the program receives them.
-RespuestaLinea leerLineaOrdenes(const QStringList& argumentos);
+RespuestaLinea LeerLineaOrdenes(const QStringList& argumentos);
 
 /// Reads argv, prints what the reading answers, and gives the exit code when
 /// the program is to end there.
-std::optional<int> atenderLineaOrdenes(int argc, char** argv);
+std::optional<int> AtenderLineaOrdenes(int argc, char** argv);

@@ -11,7 +11,7 @@
 
 namespace {
 
-QIcon iconoPrograma() {
+QIcon IconoPrograma() {
     QIcon icono;
     for (int lado : {16, 32, 48, 64, 128, 256})
         icono.addFile(QStringLiteral(":/icono/dupliko-%1.png").arg(lado), QSize(lado, lado));
@@ -22,12 +22,12 @@ QIcon iconoPrograma() {
 
 int main(int argc, char* argv[]) {
     // --help, --version and a wrong option end here, before any display is needed.
-    if (const std::optional<int> codigo = atenderLineaOrdenes(argc, argv))
+    if (const std::optional<int> codigo = AtenderLineaOrdenes(argc, argv))
         return *codigo;
     QApplication app(argc, argv);
     QApplication::setApplicationName(TituloPrograma());
-    QApplication::setApplicationVersion(versionPrograma());
-    QApplication::setWindowIcon(iconoPrograma());
+    QApplication::setApplicationVersion(VersionPrograma());
+    QApplication::setWindowIcon(IconoPrograma());
     // The window layer ends the program when its last window closes; windows
     // that are only hidden for a moment must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,7 +6,8 @@
 #include <QString>
 
 // What every window of the pairs game reaches: the shared state, the services
-// that tests replace, and the program's folder.
+// that tests replace, the program's folder, and the board's points, which the
+// board writes and the end-of-game window reads.
 struct Contexto {
     Module1 modulo;
     Avisos& avisos;
@@ -14,4 +15,6 @@ struct Contexto {
     Azar& azar;
     Salida& salida;
     QString carpetaPrograma;
+    int Puntos1 = 0;
+    int Puntos2 = 0;
 };

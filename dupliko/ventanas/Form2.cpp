@@ -6,6 +6,7 @@
 #include "PanelDibujo.h"
 #include "Pantalla.h"
 #include "Twips.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QLabel>
@@ -34,7 +35,8 @@ QLineEdit* NuevoMarcador(QWidget* padre, int index, const RectTwips& sitio) {
 } // namespace
 
 Form2::Form2(Ventanas& ventanas)
-    : Ventana(ventanas, IdVentana::Form2, QStringLiteral("Dupliko 1.0 - @QUOR"), 0, 0, Qt::Window),
+    : Ventana(ventanas, IdVentana::Form2, QStringLiteral(DUPLIKO_NOMBRE_VERSION " - @QUOR"), 0, 0,
+              Qt::Window),
       Dir1(QDir::currentPath()), tablero_(ventanas.Compartido().modulo) {
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, GrisTablero);
@@ -165,6 +167,10 @@ void Form2::MostrarEstado() {
         Text1[i]->setText(m.texto);
         Text1[i]->setVisible(m.visible);
     }
+    // The end-of-game window reads the points from the shared context.
+    Contexto& c = Compartido();
+    c.Puntos1 = tablero_.Puntos1();
+    c.Puntos2 = tablero_.Puntos2();
 }
 
 void Form2::Frame1_Click(int index) {

@@ -2,7 +2,6 @@
 
 #include "Controles.h"
 #include "Disenos.h"
-#include "Form2.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -28,10 +27,8 @@ Form4::Form4(Ventanas& ventanas)
 bool Form4::Form_Load() {
     Compartido().espera.Esperar(2.0);
     Centrar();
-    const auto* tablero = qobject_cast<Form2*>(CapaVentanas().Abierta(IdVentana::Form2));
-    const int puntos1 = tablero ? tablero->TableroDeJuego().Puntos1() : 0;
-    const int puntos2 = tablero ? tablero->TableroDeJuego().Puntos2() : 0;
-    const LineasFinales lineas = TextosFinJuego(Compartido().modulo, puntos1, puntos2);
+    const Contexto& c = Compartido();
+    const LineasFinales lineas = TextosFinJuego(c.modulo, c.Puntos1, c.Puntos2);
     // Each line begins with the player's name.
     Label1->FijarTexto(lineas.linea1, 0, Compartido().modulo.Nombre1.size());
     Label2->FijarTexto(lineas.linea2, 0, Compartido().modulo.Nombre2.size());

@@ -3,21 +3,22 @@
 #include "Controles.h"
 #include "Disenos.h"
 #include "PanelDibujo.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
 Form5::Form5(Ventanas& ventanas)
-    : Ventana(ventanas, IdVentana::Form5, QStringLiteral("Dupliko 1.0 - @QUOR"),
+    : Ventana(ventanas, IdVentana::Form5, QStringLiteral(DUPLIKO_NOMBRE_VERSION " - @QUOR"),
               Diseno::TamanoForm5.ancho, Diseno::TamanoForm5.alto, MarcoFijo()),
       WebBrowser1(new PanelDibujo(this)) {
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setAccessibleName(QStringLiteral("Dibujo de presentación"));
     Colocar(WebBrowser1, Diseno::Form5::WebBrowser1);
     QLabel* titulo =
-        NuevaEtiqueta(this, QStringLiteral("Label1_titulo"), QStringLiteral("Dupliko 1.0"), 24,
-                      true, Diseno::Form5::Label1[0]);
+        NuevaEtiqueta(this, QStringLiteral("Label1_titulo"), QStringLiteral(DUPLIKO_NOMBRE_VERSION),
+                      24, true, Diseno::Form5::Label1[0]);
     PonerColorTexto(titulo, Azul);
     NuevaEtiqueta(this, QStringLiteral("Label1_fecha"), QStringLiteral("QUOR - ABRIL 2001"), 18,
                   true, Diseno::Form5::Label1[1], Qt::AlignHCenter);

@@ -56,7 +56,7 @@ TTablero PosicionDesde(const std::uint8_t* datos, std::size_t tam) {
             ++repartidas;
         }
     }
-    posiciones::Pits pits{};
+    posiciones::TPozos pits{};
     for (int p = 0; p < 12; ++p) {
         pits[p] = cuentas[p];
     }

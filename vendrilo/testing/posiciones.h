@@ -10,25 +10,30 @@
 
 namespace posiciones {
 
-using Pits = std::array<int, 12>;
+/// The seeds of the twelve pits, in pit-number order.
+using TPozos = std::array<int, 12>;
 
-inline TTablero Posicion(const Pits& pits, int puntosMaq, int puntosUsu, int turno) {
+inline TTablero Posicion(const TPozos& pits, int puntosMaq, int puntosUsu, int turno) {
     std::uint8_t casillas[12];
     for (int p = 0; p < 12; ++p) {
         casillas[p] = static_cast<std::uint8_t>(pits[p]);
     }
     TTablero t(1);
-    t.Restaurar(casillas, static_cast<std::uint8_t>(puntosMaq), static_cast<std::uint8_t>(puntosUsu),
-                static_cast<std::uint8_t>(turno));
+    t.Restaurar(casillas, static_cast<std::uint8_t>(puntosMaq),
+                static_cast<std::uint8_t>(puntosUsu), static_cast<std::uint8_t>(turno));
     return t;
 }
 
 /// The cell of pit p: the user's row reads pits 0 to 5, the machine's 11 to 6.
-inline int Columna(int pit) { return pit < 6 ? pit : 11 - pit; }
-inline int Fila(int pit) { return pit < 6 ? 1 : 0; }
+inline int Columna(int pit) {
+    return pit < 6 ? pit : 11 - pit;
+}
+inline int Fila(int pit) {
+    return pit < 6 ? 1 : 0;
+}
 
-inline Pits Leer(const TTablero& t) {
-    Pits pits{};
+inline TPozos Leer(const TTablero& t) {
+    TPozos pits{};
     for (int p = 0; p < 12; ++p) {
         pits[p] = t.Semillas(Columna(p), Fila(p));
     }

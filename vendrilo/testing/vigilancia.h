@@ -6,8 +6,8 @@
 // by the tree test and the fuzz target, which differ only in how they pick
 // the user's moves.
 
+#include "UPartidaTolvara.h"
 #include "Uarboltolvara.h"
-#include "Upartidatolvara.h"
 #include "minimax_plano.h"
 #include "posiciones.h"
 
@@ -48,7 +48,7 @@ using TClave = std::array<int, 15>;
 
 inline TClave Clave(const TTablero& t) {
     TClave clave{};
-    const posiciones::Pits pits = posiciones::Leer(t);
+    const posiciones::TPozos pits = posiciones::Leer(t);
     for (int p = 0; p < 12; ++p)
         clave[p] = pits[p];
     clave[12] = t.Puntos(0);

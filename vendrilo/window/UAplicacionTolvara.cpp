@@ -1,7 +1,7 @@
 #include "UAplicacionTolvara.h"
 
-#include "Utextostolvara.h"
-#include "Uversiontolvara.h"
+#include "UTextosTolvara.h"
+#include "UVersionTolvara.h"
 
 #include <QIcon>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "UEntornoTolvara.h"
 
-#include "Ucolocaciontolvara.h"
-#include "Utextostolvara.h"
+#include "UColocacionTolvara.h"
+#include "UTextosTolvara.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -2,10 +2,10 @@
 
 #include "UEstiloMenuTolvara.h"
 #include "UImagenTolvara.h"
+#include "UPartidaTolvara.h"
 #include "URectanguloTolvara.h"
 #include "URejillaTolvara.h"
-#include "Upartidatolvara.h"
-#include "Utextostolvara.h"
+#include "UTextosTolvara.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -2,9 +2,9 @@
 
 #include "UEntornoTolvara.h"
 #include "UGuardaTolvara.h"
-#include "Urecorridotolvara.h"
+#include "URecorridoTolvara.h"
+#include "UTextosTolvara.h"
 #include "Utablerotolvara.h"
-#include "Utextostolvara.h"
 
 #include <QMainWindow>
 

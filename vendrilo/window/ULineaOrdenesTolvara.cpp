@@ -1,6 +1,6 @@
 #include "ULineaOrdenesTolvara.h"
 
-#include "Uversiontolvara.h"
+#include "UVersionTolvara.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -82,10 +82,7 @@ TRespuestaLinea LeerLineaOrdenes(const QStringList& argumentos) {
                      {}};
     } else if (leida && lector.isSet(version)) {
         respuesta = {
-            false,
-            0,
-            QStringLiteral("%1 %2\n").arg(programa, QStringLiteral(TOLVARA_VERSION_PRODUCTO)),
-            {}};
+            false, 0, QStringLiteral("%1 %2\n").arg(programa, QStringLiteral(TOLVARA_VERSION)), {}};
     } else if (!leida || !lector.positionalArguments().isEmpty()) {
         const QString motivo =
             !lector.unknownOptionNames().isEmpty()

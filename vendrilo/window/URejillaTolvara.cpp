@@ -1,7 +1,7 @@
 #include "URejillaTolvara.h"
 
 #include "UAccesibleTolvara.h"
-#include "Utextostolvara.h"
+#include "UTextosTolvara.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -7,13 +7,13 @@
 #include <QtTest>
 
 using posiciones::Leer;
-using posiciones::Pits;
 using posiciones::Posicion;
+using posiciones::TPozos;
 
-Q_DECLARE_METATYPE(Pits)
+Q_DECLARE_METATYPE(TPozos)
 
 namespace {
-QString Texto(const Pits& pits) {
+QString Texto(const TPozos& pits) {
     QStringList partes;
     for (int s : pits) {
         partes << QString::number(s);
@@ -50,7 +50,7 @@ void TstTablero::nuevoTableroEmpiezaConCuatroEnCadaCasilla_data() {
 void TstTablero::nuevoTableroEmpiezaConCuatroEnCadaCasilla() {
     QFETCH(int, primero);
     const TTablero t(static_cast<std::uint8_t>(primero));
-    QCOMPARE(Leer(t), Pits({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
+    QCOMPARE(Leer(t), TPozos({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
     QCOMPARE(t.Puntos(0), 0);
     QCOMPARE(t.Puntos(1), 0);
     QCOMPARE(int(t.DameTurno()), primero);
@@ -59,59 +59,59 @@ void TstTablero::nuevoTableroEmpiezaConCuatroEnCadaCasilla() {
 }
 
 void TstTablero::moverSiembraYCaptura_data() {
-    QTest::addColumn<Pits>("antes");
+    QTest::addColumn<TPozos>("antes");
     QTest::addColumn<int>("maq");
     QTest::addColumn<int>("usu");
     QTest::addColumn<int>("turno");
     QTest::addColumn<int>("columna");
     QTest::addColumn<int>("fila");
-    QTest::addColumn<Pits>("despues");
+    QTest::addColumn<TPozos>("despues");
     QTest::addColumn<int>("maqDespues");
     QTest::addColumn<int>("usuDespues");
 
     QTest::newRow("opening, user plays pit 5: lands on 5 seeds, no capture")
-        << Pits{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 0 << 0 << 1 << 5 << 1
-        << Pits{4, 4, 4, 4, 4, 0, 5, 5, 5, 5, 4, 4} << 0 << 0;
+        << TPozos{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 0 << 0 << 1 << 5 << 1
+        << TPozos{4, 4, 4, 4, 4, 0, 5, 5, 5, 5, 4, 4} << 0 << 0;
     QTest::newRow("single seed makes 2 on the machine's row: captured, chain stops at pit 5")
-        << Pits{4, 4, 4, 4, 4, 1, 1, 4, 4, 4, 4, 4} << 3 << 3 << 1 << 5 << 1
-        << Pits{4, 4, 4, 4, 4, 0, 0, 4, 4, 4, 4, 4} << 3 << 5;
+        << TPozos{4, 4, 4, 4, 4, 1, 1, 4, 4, 4, 4, 4} << 3 << 3 << 1 << 5 << 1
+        << TPozos{4, 4, 4, 4, 4, 0, 0, 4, 4, 4, 4, 4} << 3 << 5;
     QTest::newRow("chain runs back into the mover's own row")
-        << Pits{4, 4, 4, 4, 2, 1, 2, 4, 4, 4, 4, 4} << 4 << 3 << 1 << 4 << 1
-        << Pits{4, 4, 4, 4, 0, 0, 0, 4, 4, 4, 4, 4} << 4 << 8;
+        << TPozos{4, 4, 4, 4, 2, 1, 2, 4, 4, 4, 4, 4} << 4 << 3 << 1 << 4 << 1
+        << TPozos{4, 4, 4, 4, 0, 0, 0, 4, 4, 4, 4, 4} << 4 << 8;
     QTest::newRow("machine sows across the end of the board and captures two pits")
-        << Pits{0, 0, 0, 0, 2, 1, 4, 4, 4, 4, 4, 6} << 10 << 9 << 0 << 0 << 0
-        << Pits{1, 1, 1, 1, 0, 0, 4, 4, 4, 4, 4, 0} << 15 << 9;
+        << TPozos{0, 0, 0, 0, 2, 1, 4, 4, 4, 4, 4, 6} << 10 << 9 << 0 << 0 << 0
+        << TPozos{1, 1, 1, 1, 0, 0, 4, 4, 4, 4, 4, 0} << 15 << 9;
     QTest::newRow("machine chain goes back around the end into its own row")
-        << Pits{1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 1} << 4 << 4 << 0 << 1 << 0
-        << Pits{0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0} << 8 << 4;
+        << TPozos{1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 1} << 4 << 4 << 0 << 1 << 0
+        << TPozos{0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0} << 8 << 4;
     QTest::newRow("user lands 2 on its own row: nothing captured")
-        << Pits{2, 4, 1, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 3 << 2 << 1 << 0 << 1
-        << Pits{0, 5, 2, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 3 << 2;
+        << TPozos{2, 4, 1, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 3 << 2 << 1 << 0 << 1
+        << TPozos{0, 5, 2, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 3 << 2;
     QTest::newRow("machine lands 3 on its own row: nothing captured")
-        << Pits{4, 4, 4, 4, 4, 4, 1, 2, 4, 4, 4, 4} << 2 << 3 << 0 << 5 << 0
-        << Pits{4, 4, 4, 4, 4, 4, 0, 3, 4, 4, 4, 4} << 2 << 3;
+        << TPozos{4, 4, 4, 4, 4, 4, 1, 2, 4, 4, 4, 4} << 2 << 3 << 0 << 5 << 0
+        << TPozos{4, 4, 4, 4, 4, 4, 0, 3, 4, 4, 4, 4} << 2 << 3;
     QTest::newRow("twelve seeds: the start pit gets the twelfth back and is the landing pit")
-        << Pits{12, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3} << 2 << 1 << 1 << 0 << 1
-        << Pits{1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 2 << 1;
+        << TPozos{12, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3} << 2 << 1 << 1 << 0 << 1
+        << TPozos{1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 2 << 1;
     QTest::newRow("thirteen seeds from pit 2 land on pit 3 (own row, 3 seeds): no capture")
-        << Pits{3, 3, 13, 1, 3, 3, 3, 3, 3, 3, 3, 3} << 2 << 2 << 1 << 2 << 1
-        << Pits{4, 4, 1, 3, 4, 4, 4, 4, 4, 4, 4, 4} << 2 << 2;
+        << TPozos{3, 3, 13, 1, 3, 3, 3, 3, 3, 3, 3, 3} << 2 << 2 << 1 << 2 << 1
+        << TPozos{4, 4, 1, 3, 4, 4, 4, 4, 4, 4, 4, 4} << 2 << 2;
     QTest::newRow("a lap that ends on the machine's row captures there")
-        << Pits{3, 3, 3, 3, 3, 13, 0, 3, 3, 3, 3, 3} << 3 << 2 << 1 << 5 << 1
-        << Pits{4, 4, 4, 4, 4, 1, 0, 4, 4, 4, 4, 4} << 3 << 4;
+        << TPozos{3, 3, 3, 3, 3, 13, 0, 3, 3, 3, 3, 3} << 3 << 2 << 1 << 5 << 1
+        << TPozos{4, 4, 4, 4, 4, 1, 0, 4, 4, 4, 4, 4} << 3 << 4;
     QTest::newRow("an empty pit changes nothing")
-        << Pits{0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 2 << 2 << 1 << 0 << 1
-        << Pits{0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 2 << 2;
+        << TPozos{0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 2 << 2 << 1 << 0 << 1
+        << TPozos{0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 2 << 2;
 }
 
 void TstTablero::moverSiembraYCaptura() {
-    QFETCH(Pits, antes);
+    QFETCH(TPozos, antes);
     QFETCH(int, maq);
     QFETCH(int, usu);
     QFETCH(int, turno);
     QFETCH(int, columna);
     QFETCH(int, fila);
-    QFETCH(Pits, despues);
+    QFETCH(TPozos, despues);
     QFETCH(int, maqDespues);
     QFETCH(int, usuDespues);
 
@@ -124,13 +124,13 @@ void TstTablero::moverSiembraYCaptura() {
 }
 
 void TstTablero::cambiarTurnoPasaSoloAQuienTieneSemillas_data() {
-    QTest::addColumn<Pits>("pits");
+    QTest::addColumn<TPozos>("pits");
     QTest::addColumn<int>("turno");
     QTest::addColumn<int>("turnoDespues");
-    const Pits inicio{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-    const Pits soloUsuario{4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0};
-    const Pits soloMaquina{0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4};
-    const Pits vacio{};
+    const TPozos inicio{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+    const TPozos soloUsuario{4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0};
+    const TPozos soloMaquina{0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4};
+    const TPozos vacio{};
     QTest::newRow("user passes to the machine") << inicio << 1 << 0;
     QTest::newRow("machine passes to the user") << inicio << 0 << 1;
     QTest::newRow("machine without seeds: the user keeps the move") << soloUsuario << 1 << 1;
@@ -140,7 +140,7 @@ void TstTablero::cambiarTurnoPasaSoloAQuienTieneSemillas_data() {
 }
 
 void TstTablero::cambiarTurnoPasaSoloAQuienTieneSemillas() {
-    QFETCH(Pits, pits);
+    QFETCH(TPozos, pits);
     QFETCH(int, turno);
     QFETCH(int, turnoDespues);
     TTablero t = Posicion(pits, 0, 0, turno);
@@ -150,30 +150,30 @@ void TstTablero::cambiarTurnoPasaSoloAQuienTieneSemillas() {
 }
 
 void TstTablero::finPartidaSegunSemillasRestantes_data() {
-    QTest::addColumn<Pits>("pits");
+    QTest::addColumn<TPozos>("pits");
     QTest::addColumn<int>("turno");
     QTest::addColumn<bool>("fin");
-    QTest::newRow("no seed") << Pits{} << 1 << true;
-    QTest::newRow("one seed") << Pits{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0} << 0 << true;
+    QTest::newRow("no seed") << TPozos{} << 1 << true;
+    QTest::newRow("one seed") << TPozos{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0} << 0 << true;
     QTest::newRow("pits 11 and 0, machine to move: it can capture")
-        << Pits{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 0 << false;
-    QTest::newRow("pits 11 and 0, user to move") << Pits{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 1
-                                                 << true;
+        << TPozos{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 0 << false;
+    QTest::newRow("pits 11 and 0, user to move")
+        << TPozos{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 1 << true;
     QTest::newRow("pits 5 and 6, user to move: it can capture")
-        << Pits{0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0} << 1 << false;
+        << TPozos{0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0} << 1 << false;
     QTest::newRow("pits 5 and 6, machine to move")
-        << Pits{0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0} << 0 << true;
-    QTest::newRow("both seeds in one pit") << Pits{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 1
-                                           << true;
-    QTest::newRow("pits 4 and 5, user to move") << Pits{0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0} << 1
-                                                << true;
+        << TPozos{0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0} << 0 << true;
+    QTest::newRow("both seeds in one pit")
+        << TPozos{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 1 << true;
+    QTest::newRow("pits 4 and 5, user to move")
+        << TPozos{0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0} << 1 << true;
     QTest::newRow("pits 6 and 7, machine to move")
-        << Pits{0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0} << 0 << true;
-    QTest::newRow("three seeds") << Pits{1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0} << 1 << false;
+        << TPozos{0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0} << 0 << true;
+    QTest::newRow("three seeds") << TPozos{1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0} << 1 << false;
 }
 
 void TstTablero::finPartidaSegunSemillasRestantes() {
-    QFETCH(Pits, pits);
+    QFETCH(TPozos, pits);
     QFETCH(int, turno);
     QFETCH(bool, fin);
     // Scores play no part: a lopsided score must not change the answer.
@@ -196,7 +196,7 @@ void TstTablero::celdasSeLeenEnOrdenDeSiembra() {
     QFETCH(int, columna);
     QFETCH(int, fila);
     QFETCH(int, pit);
-    Pits pits{};
+    TPozos pits{};
     for (int p = 0; p < 12; ++p) {
         pits[p] = 10 + p; // every pit tells its own number
     }
@@ -219,7 +219,7 @@ void TstTablero::puntosDeCadaLado_data() {
 void TstTablero::puntosDeCadaLado() {
     QFETCH(int, lado);
     QFETCH(int, puntos);
-    QCOMPARE(Posicion(Pits{}, 7, 9, 0).Puntos(static_cast<std::uint8_t>(lado)), puntos);
+    QCOMPARE(Posicion(TPozos{}, 7, 9, 0).Puntos(static_cast<std::uint8_t>(lado)), puntos);
 }
 
 void TstTablero::restaurarReproduceUnaInstantanea() {
@@ -232,7 +232,7 @@ void TstTablero::restaurarReproduceUnaInstantanea() {
     jugado.CambiarTurno();
     jugado.Mover(2, 1);
     std::uint8_t casillas[12];
-    const Pits pits = Leer(jugado);
+    const TPozos pits = Leer(jugado);
     for (int p = 0; p < 12; ++p) {
         casillas[p] = static_cast<std::uint8_t>(pits[p]);
     }

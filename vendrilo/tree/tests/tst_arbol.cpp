@@ -13,10 +13,10 @@
 #include <set>
 
 using posiciones::Leer;
-using posiciones::Pits;
 using posiciones::Posicion;
+using posiciones::TPozos;
 
-Q_DECLARE_METATYPE(Pits)
+Q_DECLARE_METATYPE(TPozos)
 
 namespace {
 long ContarNodos(const TArbol& nodo) {
@@ -60,28 +60,28 @@ void TstArbol::aperturaDeLaMaquinaJuegaLaColumnaCero() {
 }
 
 void TstArbol::eleccionSegunNivel_data() {
-    QTest::addColumn<Pits>("pits");
+    QTest::addColumn<TPozos>("pits");
     QTest::addColumn<int>("nivel");
     QTest::addColumn<int>("jugada");
     QTest::addColumn<QList<int>>("valores"); // per column; absent children skipped
 
     // Pit 11 sown into pit 0 captures 2 at once; but then the user sows pit 5
     // into pit 6 and captures 3. Column 5 (pit 6) gives nothing away.
-    const Pits trampa{1, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 1};
+    const TPozos trampa{1, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 1};
     QTest::newRow("level 1 takes the immediate capture") << trampa << 1 << 0 << QList<int>{2, 0};
     QTest::newRow("level 2 sees the reply") << trampa << 2 << 5 << QList<int>{-1, 0};
 
     // Columns 2 and 4 both capture 2; the tie goes to the lower column.
-    const Pits empate{1, 0, 0, 0, 0, 0, 1, 5, 0, 3, 0, 0};
+    const TPozos empate{1, 0, 0, 0, 0, 0, 1, 5, 0, 3, 0, 0};
     QTest::newRow("tie goes to the lowest column") << empate << 1 << 2 << QList<int>{2, 2, 0};
 
     // Column 0 empty and every other move worth 0: the first present child.
-    const Pits sinCero{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0};
+    const TPozos sinCero{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0};
     QTest::newRow("empty columns are skipped") << sinCero << 1 << 1 << QList<int>{0, 0, 0, 0, 0};
 }
 
 void TstArbol::eleccionSegunNivel() {
-    QFETCH(Pits, pits);
+    QFETCH(TPozos, pits);
     QFETCH(int, nivel);
     QFETCH(int, jugada);
     QFETCH(QList<int>, valores);
@@ -98,7 +98,7 @@ void TstArbol::eleccionSegunNivel() {
 }
 
 void TstArbol::hojaCuentaLasCapturasAnteriores() {
-    const TArbol hoja(Posicion(Pits{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 10, 4, 0), 0);
+    const TArbol hoja(Posicion(TPozos{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 10, 4, 0), 0);
     QVERIFY(hoja.EsHoja());
     QCOMPARE(hoja.Valorar(), 6);
 }
@@ -106,7 +106,7 @@ void TstArbol::hojaCuentaLasCapturasAnteriores() {
 void TstArbol::maquinaSinRespuestaDelUsuarioVuelveAMaximizar() {
     // The user's row is empty. Pit 6 sown into pit 7 keeps it that way, so
     // the machine moves again below that child; pit 11 feeds pit 0.
-    const TArbol raiz(Posicion(Pits{0, 0, 0, 0, 0, 0, 1, 0, 3, 0, 0, 1}, 0, 0, 0), 2);
+    const TArbol raiz(Posicion(TPozos{0, 0, 0, 0, 0, 0, 1, 0, 3, 0, 0, 1}, 0, 0, 0), 2);
     const TArbol& repite = *raiz.Hijos[5];
     QCOMPARE(int(repite.Posicion->DameTurno()), 0);
     std::int32_t maximo = std::numeric_limits<std::int32_t>::min();
@@ -122,15 +122,15 @@ void TstArbol::maquinaSinRespuestaDelUsuarioVuelveAMaximizar() {
 void TstArbol::unaSolaSemillaSeExpandeHastaElFondo() {
     // One seed walks around the board: a chain of four moves below the root,
     // although the game would already be over.
-    const TArbol raiz(Posicion(Pits{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}, 20, 27, 0), 4);
+    const TArbol raiz(Posicion(TPozos{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}, 20, 27, 0), 4);
     QCOMPARE(ContarNodos(raiz), 5L);
     QCOMPARE(raiz.MejorJugada(), 2);
     QCOMPARE(raiz.Valorar(), -7);
 }
 
 void TstArbol::destruirLaRaizNoTocaElTableroDelLlamador() {
-    TTablero tablero = Posicion(Pits{3, 5, 0, 1, 4, 6, 2, 3, 7, 1, 0, 4}, 6, 6, 0);
-    const Pits antes = Leer(tablero);
+    TTablero tablero = Posicion(TPozos{3, 5, 0, 1, 4, 6, 2, 3, 7, 1, 0, 4}, 6, 6, 0);
+    const TPozos antes = Leer(tablero);
     {
         auto raiz = std::make_unique<TArbol>(tablero, 4);
         QVERIFY(raiz->Posicion.get() != &tablero);
@@ -143,29 +143,29 @@ void TstArbol::destruirLaRaizNoTocaElTableroDelLlamador() {
 }
 
 void TstArbol::nodosPorProfundidad_data() {
-    QTest::addColumn<Pits>("pits");
+    QTest::addColumn<TPozos>("pits");
     QTest::addColumn<int>("turno");
     QTest::addColumn<QList<long>>("nodos"); // depths 1 to 4
 
     // Counted independently by the plain recursion as well; the figures pin
     // the rules so that a change in sowing or turn passing shows up here.
     QTest::newRow("opening, machine first")
-        << Pits{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 0 << QList<long>{7, 43, 233, 1247};
+        << TPozos{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 0 << QList<long>{7, 43, 233, 1247};
     QTest::newRow("opening, user first")
-        << Pits{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 1 << QList<long>{7, 43, 233, 1247};
+        << TPozos{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 1 << QList<long>{7, 43, 233, 1247};
     QTest::newRow("late game with passes")
-        << Pits{0, 0, 1, 0, 2, 0, 0, 1, 0, 0, 3, 0} << 0 << QList<long>{3, 9, 23, 67};
+        << TPozos{0, 0, 1, 0, 2, 0, 0, 1, 0, 0, 3, 0} << 0 << QList<long>{3, 9, 23, 67};
     // With 48 seeds a sown pit stays empty until the other side refills it,
     // so no real position fills the tree. This one holds far more seeds: no
     // pit empties and no capture happens within four moves, so the tree is
     // as wide as it can be.
     QTest::newRow("deep pits: the widest tree")
-        << Pits{27, 38, 19, 11, 37, 22, 33, 11, 19, 11, 37, 32} << 0
+        << TPozos{27, 38, 19, 11, 37, 22, 33, 11, 19, 11, 37, 32} << 0
         << QList<long>{7, 43, 259, 1555};
 }
 
 void TstArbol::nodosPorProfundidad() {
-    QFETCH(Pits, pits);
+    QFETCH(TPozos, pits);
     QFETCH(int, turno);
     QFETCH(QList<long>, nodos);
     const TTablero tablero = Posicion(pits, 0, 0, turno);

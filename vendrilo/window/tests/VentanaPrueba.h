@@ -7,6 +7,7 @@
 #include "UImagenTolvara.h"
 #include "URectanguloTolvara.h"
 #include "URejillaTolvara.h"
+#include "posiciones.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,14 +18,14 @@
 #include <cstdint>
 #include <memory>
 
-/// The twelve pits in pit order.
-using TPozos = std::array<std::uint8_t, 12>;
+using posiciones::TPozos;
 
 /// Starts a game in `form` at the given position, the way a new game starts.
 inline void EmpezarEn(TFormTolvara& form, const TPozos& pozos, std::uint8_t puntosMaq,
                       std::uint8_t puntosUsu, std::uint8_t turno = 1) {
     TInstantanea posicion{};
-    std::copy(pozos.begin(), pozos.end(), posicion.begin());
+    std::transform(pozos.begin(), pozos.end(), posicion.begin(),
+                   [](int semillas) { return static_cast<std::uint8_t>(semillas); });
     posicion[12] = puntosMaq;
     posicion[13] = puntosUsu;
     form.EmpezarPartida(posicion, turno);

@@ -2,7 +2,7 @@
 // manager, so that both carry frames as on a desktop: every box of the game
 // opens clear of the window, below it while the screen has room, and the
 // board shows the pit that an announcement names.
-#include "Utextostolvara.h"
+#include "UTextosTolvara.h"
 #include "VentanaPrueba.h"
 
 #include <QAbstractButton>

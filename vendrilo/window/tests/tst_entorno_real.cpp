@@ -4,7 +4,7 @@
 #include "UEntornoTolvara.h"
 #include "UFormTolvara.h"
 #include "URejillaTolvara.h"
-#include "Utextostolvara.h"
+#include "UTextosTolvara.h"
 
 #include <QAbstractButton>
 #include <QDateTime>

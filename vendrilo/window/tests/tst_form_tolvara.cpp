@@ -1,6 +1,6 @@
 // The sowing game's window driven through its own grid, keys and menu, with
 // the message boxes and the one-second wait replaced.
-#include "Utextostolvara.h"
+#include "UTextosTolvara.h"
 #include "VentanaPrueba.h"
 
 #include <QAccessible>
@@ -51,7 +51,7 @@ class TPruebaFormTolvara : public QObject, public TVentanaPrueba {
     }
     QStringList Celdas(const TPozos& pozos) const {
         QStringList textos;
-        for (const std::uint8_t semillas : pozos)
+        for (const int semillas : pozos)
             textos << QString::number(semillas);
         return textos;
     }

@@ -1,10 +1,8 @@
-// The widget-free part of the window: the sowing-order walk, snapshots, the
-// help text and where a message box opens.
-#include "ComunPrueba.h"
+// The widget-free part of the window: the help text and where a message box
+// opens.
 #include "GeometriaPrueba.h"
-#include "Ucolocaciontolvara.h"
-#include "Urecorridotolvara.h"
-#include "Utextostolvara.h"
+#include "UColocacionTolvara.h"
+#include "UTextosTolvara.h"
 
 #include <QTest>
 
@@ -12,60 +10,6 @@ class TPruebaNucleoVentana : public QObject {
     Q_OBJECT
 
 private slots:
-    // Twelve steps in sowing order: along the bottom row to the right, up,
-    // along the top row to the left, down.
-    void recorrido_data() {
-        QTest::addColumn<TCelda>("inicio");
-        QTest::addColumn<QList<TCelda>>("esperado");
-        QTest::newRow("desde (3, 0)")
-            << TCelda{3, 0} << QList<TCelda>{{3, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}, {1, 1},
-                                             {2, 1}, {3, 1}, {4, 1}, {5, 1}, {5, 0}, {4, 0}};
-        QTest::newRow("desde (0, 1)")
-            << TCelda{0, 1} << QList<TCelda>{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1},
-                                             {5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}};
-        QTest::newRow("desde (5, 1), la esquina de subida")
-            << TCelda{5, 1} << QList<TCelda>{{5, 1}, {5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0},
-                                             {0, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}};
-        QTest::newRow("fila distinta de 0 cuenta como la 1")
-            << TCelda{4, 7} << QList<TCelda>{{4, 1}, {5, 1}, {5, 0}, {4, 0}, {3, 0}, {2, 0},
-                                             {1, 0}, {0, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}};
-    }
-    void recorrido() {
-        QFETCH(TCelda, inicio);
-        QFETCH(QList<TCelda>, esperado);
-        const auto pasos = RecorridoSiembra(inicio);
-        QCOMPARE(QList<TCelda>(pasos.begin(), pasos.end()), esperado);
-    }
-
-    // A snapshot lists the pits in pit order and the two scores, and puts
-    // the same position back with the side to move it is given.
-    void instantanea() {
-        TTablero tablero(1);
-        tablero.Mover(5, 1);    // pits 6 to 9 get a seed
-        tablero.CambiarTurno(); // the machine
-        tablero.Mover(0, 0);    // pit 11 into pits 0 to 3
-        const TInstantanea foto = Instantanea(tablero);
-        QCOMPARE(foto, (TInstantanea{5, 5, 5, 5, 4, 0, 5, 5, 5, 5, 4, 0, 0, 0}));
-
-        TTablero otro(0);
-        RestaurarInstantanea(otro, foto, 1);
-        QCOMPARE(Instantanea(otro), foto);
-        QCOMPARE(int(otro.DameTurno()), 1);
-        QCOMPARE(otro.Semillas(0, 0), 0); // pit 11
-        QCOMPARE(otro.Semillas(1, 0), 4); // pit 10
-        RestaurarInstantanea(otro, foto, 0);
-        QCOMPARE(Instantanea(otro), foto);
-        QCOMPARE(int(otro.DameTurno()), 0);
-    }
-
-    void instantaneaConPuntos() {
-        TTablero tablero(1);
-        const std::uint8_t pozos[12] = {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 3};
-        tablero.Restaurar(pozos, 30, 13, 1);
-        tablero.Mover(5, 1); // captures pit 6
-        QCOMPARE(Instantanea(tablero), (TInstantanea{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 30, 15}));
-    }
-
     // The help text: 22 lines, none after the last, title centred by 13 spaces.
     void ayuda() {
         const QStringList lineas = QString::fromStdString(Textos::Ayuda()).split('\n');

@@ -2,7 +2,7 @@
 // to the window as the window system sends them, the current cell's frame,
 // the menu's access keys, and what a screen reader reads.
 #include "UTeclasTolvara.h"
-#include "Utextostolvara.h"
+#include "UTextosTolvara.h"
 #include "VentanaPrueba.h"
 
 #include <QAccessible>

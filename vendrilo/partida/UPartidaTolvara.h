@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Urecorridotolvara.h"
+#include "URecorridoTolvara.h"
 #include "Utablerotolvara.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Upartidatolvara.h"
+#include "UPartidaTolvara.h"
 
 #include "Uarboltolvara.h"
 

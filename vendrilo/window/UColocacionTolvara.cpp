@@ -1,4 +1,4 @@
-#include "Ucolocaciontolvara.h"
+#include "UColocacionTolvara.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "Utextostolvara.h"
+#include "UTextosTolvara.h"
 
 #include <array>
 

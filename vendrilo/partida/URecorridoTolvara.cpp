@@ -1,4 +1,4 @@
-#include "Urecorridotolvara.h"
+#include "URecorridoTolvara.h"
 
 TCelda SiguienteCelda(TCelda celda) {
     if (celda.Fila == 0)
