@@ -3,11 +3,14 @@
 #include "Formularios.h"
 #include "Instalacion.h"
 #include "LineaDeOrdenes.h"
+#include "Plataforma.h"
 #include "ServiciosReales.h"
 #include "Ventanas.h"
 
 #include <QApplication>
 #include <QIcon>
+
+#include <cstdio>
 
 namespace {
 
@@ -24,7 +27,19 @@ int main(int argc, char* argv[]) {
     // --help, --version and a wrong option end here, before any display is needed.
     if (const std::optional<int> codigo = AtenderLineaOrdenes(argc, argv))
         return *codigo;
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    const Plataforma plataforma =
+        ElegirPlataforma(QProcessEnvironment::systemEnvironment(), argumentos);
+    if (!plataforma.sinPantalla.isEmpty()) {
+        std::fputs(plataforma.sinPantalla.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    ArranquePlataforma arranque(plataforma);
     QApplication app(argc, argv);
+    if (!arranque.Comprobar())
+        return 1;
     QApplication::setApplicationName(TituloPrograma());
     QApplication::setApplicationVersion(VersionPrograma());
     QApplication::setWindowIcon(IconoPrograma());
@@ -36,6 +51,9 @@ int main(int argc, char* argv[]) {
     EsperaReal espera;
     AzarReal azar;
     SalidaReal salida;
+    // A window destroyed by another program ends this one: nothing is kept,
+    // and no window would be left to play on.
+    VigiaVentanas vigia([&salida] { salida.Terminar(); });
     // An installed copy finds its pictures under <prefix>/share/games/dupliko; a copy
     // run from its own folder keeps them beside the program.
     const QString datos = CarpetaDatos(QApplication::applicationDirPath());

@@ -157,8 +157,13 @@ QString TEscritorio::Ejecutar(const QString& programa, const QStringList& argume
 
 QProcess* TEscritorio::Lanzar(const QString& programa, const QStringList& argumentos,
                               const QString& carpeta) {
+    return Lanzar(Entorno(), programa, argumentos, carpeta);
+}
+
+QProcess* TEscritorio::Lanzar(const QProcessEnvironment& entorno, const QString& programa,
+                              const QStringList& argumentos, const QString& carpeta) {
     auto proceso = std::make_unique<QProcess>();
-    proceso->setProcessEnvironment(Entorno());
+    proceso->setProcessEnvironment(entorno);
     proceso->setProcessChannelMode(QProcess::ForwardedChannels);
     if (!carpeta.isEmpty())
         proceso->setWorkingDirectory(carpeta);

@@ -56,6 +56,9 @@ public:
     /// The process belongs to the desktop and ends with it.
     QProcess* Lanzar(const QString& programa, const QStringList& argumentos = {},
                      const QString& carpeta = {});
+    /// As above, with an environment of the caller's (another display, say).
+    QProcess* Lanzar(const QProcessEnvironment& entorno, const QString& programa,
+                     const QStringList& argumentos = {}, const QString& carpeta = {});
 
     /// Mapped (viewable) top-level windows that carry a title.
     QList<TVentanaX> Ventanas() const;

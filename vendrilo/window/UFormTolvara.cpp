@@ -203,8 +203,9 @@ void TFormTolvara::CrearControles() {
     SGTablero->setEnabled(false);
     SGTablero->setAccessibleName(QStringLiteral("Casillas"));
     SGTablero->setAccessibleDescription(QString::fromUtf8(
-        "Arriba las casillas de la máquina, abajo las del usuario. Las flechas mueven la "
-        "casilla actual y la juegan; Intro o Espacio juegan la casilla actual."));
+        "Arriba las casillas de la máquina, abajo las del usuario. Las cifras 1 a 6 juegan "
+        "la casilla del usuario de ese número. Las flechas mueven la casilla actual y la "
+        "juegan; Intro o Espacio juegan la casilla actual."));
     connect(SGTablero, &TRejilla::Click, this, &TFormTolvara::SGTableroClick);
 }
 
@@ -293,6 +294,8 @@ void TFormTolvara::PonerPuntos(QLabel* etiqueta, std::uint8_t lado) {
 
 void TFormTolvara::EmpezarPartida(const TInstantanea& posicion, std::uint8_t turno) {
     TJugada jugada(guarda_);
+    // The keyboard starts on the user's row, where the moves are.
+    SGTablero->PonerActual(SGTablero->Col(), 1);
     PonerPosicion(posicion, turno);
     if (turno == 0)
         JuegaMaquina();
@@ -415,7 +418,8 @@ void TFormTolvara::BSalirClick() {
 }
 
 void TFormTolvara::FormClose(QCloseEvent* accion) {
-    // A move in progress owns the board until it ends: leaving waits for it.
+    // A move in progress owns the board until it ends: leaving waits for it
+    // (the guard keeps the window system's request and asks again then).
     if (EnJugada() || entorno_->Confirmar(this, QString::fromUtf8(Textos::PreguntaSalir)) ==
                           TEntorno::TRespuesta::No) {
         accion->ignore();

@@ -27,7 +27,8 @@ class TRejilla;
 // machine's replies with their announcements, the slow display and the end of
 // the game. While such a handler runs, the window's TGuardaJugada drops every
 // click and key meant for it or for its menus and shows a busy cursor, and a
-// close request is refused; message boxes opened by the move still take
+// close request from the window system waits for the end of the move, when
+// the leave question is asked; message boxes opened by the move still take
 // their own input, and a key held down acts once.
 //
 // Controls, menu items and the three members of game state are public, as

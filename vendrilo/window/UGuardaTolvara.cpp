@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface_p.h>
 
 namespace {
 
@@ -35,7 +37,36 @@ bool EsEntradaDeUsuario(QEvent::Type tipo) {
 
 } // namespace
 
-TGuardaJugada::TGuardaJugada(QWidget& ventana) : ventana_(ventana) {}
+// Sees the window system's close requests before Qt hands them on: Qt drops
+// one meant for a window that a modal box blocks, as the window is during an
+// announcement.
+class TGuardaJugada::TCierres final : public QWindowSystemEventHandler {
+public:
+    explicit TCierres(TGuardaJugada& guarda) : guarda_(guarda) {
+        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
+    }
+    ~TCierres() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this); }
+
+    bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* evento) override {
+        if (evento->type == QWindowSystemInterfacePrivate::Close && guarda_.EnJugada()) {
+            auto* cierre = static_cast<QWindowSystemInterfacePrivate::CloseEvent*>(evento);
+            if (cierre->window && cierre->window == guarda_.ventana_.windowHandle()) {
+                guarda_.cierrePendiente_ = true;
+                cierre->eventAccepted = false;
+                return true;
+            }
+        }
+        return QWindowSystemEventHandler::sendEvent(evento);
+    }
+
+private:
+    TGuardaJugada& guarda_;
+};
+
+TGuardaJugada::TGuardaJugada(QWidget& ventana)
+    : ventana_(ventana), cierres_(std::make_unique<TCierres>(*this)) {}
+
+TGuardaJugada::~TGuardaJugada() = default;
 
 void TGuardaJugada::Empezar() {
     if (jugadas_++ == 0) {
@@ -50,7 +81,18 @@ void TGuardaJugada::Terminar() {
         pulsaciones_.RetenerPulsadas();
         ventana_.unsetCursor();
     }
-    --jugadas_;
+    if (--jugadas_ == 0 && cierrePendiente_) {
+        // After the handler that played the move has returned.
+        QMetaObject::invokeMethod(
+            &ventana_,
+            [this] {
+                if (EnJugada() || !cierrePendiente_)
+                    return;
+                cierrePendiente_ = false;
+                ventana_.close();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 bool TGuardaJugada::Descartar(QObject* objeto, QEvent* evento) {
@@ -65,6 +107,12 @@ bool TGuardaJugada::Descartar(QObject* objeto, QEvent* evento) {
                 evento->accept();
             return true;
         }
+        break;
+    case QEvent::Close:
+        // A close that reaches the window during a move is refused there
+        // (TFormTolvara::FormClose); it is kept for the end of the move.
+        if (EnJugada() && objeto == &ventana_ && evento->spontaneous())
+            cierrePendiente_ = true;
         break;
     case QEvent::Show:
     case QEvent::Hide:

@@ -2,6 +2,8 @@
 
 #include "UTeclasTolvara.h"
 
+#include <memory>
+
 class QEvent;
 class QObject;
 class QWidget;
@@ -16,6 +18,11 @@ class QWidget;
 // take their own input. Input still waiting when the outermost TJugada ends
 // is drained and dropped too, so nothing given during the move acts later.
 //
+// A close request that the window system sends meanwhile (the title bar's
+// close button, also while a box of the move is open, when Qt itself would
+// drop it) is kept, once however often it came, and given to the window as
+// soon as the outermost TJugada has ended.
+//
 // One physical press acts once: the keys held down when a move starts or
 // ends, or when a box opens or closes, act no more until they are pressed
 // again (see TPulsaciones), so their repeats neither play the board nor
@@ -24,6 +31,9 @@ class TGuardaJugada {
 public:
     /// Guards `ventana` and its menus.
     explicit TGuardaJugada(QWidget& ventana);
+    ~TGuardaJugada();
+    TGuardaJugada(const TGuardaJugada&) = delete;
+    TGuardaJugada& operator=(const TGuardaJugada&) = delete;
 
     /// True while a TJugada lives.
     bool EnJugada() const { return jugadas_ > 0; }
@@ -32,6 +42,7 @@ public:
 
 private:
     friend class TJugada;
+    class TCierres;
 
     void Empezar();
     void Terminar();
@@ -40,6 +51,8 @@ private:
     QWidget& ventana_;
     int jugadas_ = 0;
     TPulsaciones pulsaciones_;
+    bool cierrePendiente_ = false;
+    std::unique_ptr<TCierres> cierres_;
 };
 
 // Marks a handler that plays or shows a move for as long as it lives; one

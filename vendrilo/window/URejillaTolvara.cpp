@@ -168,7 +168,20 @@ void TRejilla::mouseReleaseEvent(QMouseEvent* evento) {
     emit Click();
 }
 
+void TRejilla::PonerActual(int col, int fila) {
+    MoverActual(col, fila);
+}
+
 void TRejilla::keyPressEvent(QKeyEvent* evento) {
+    // The digits 1 to 6, of the main row or the keypad, play the user's pit
+    // of that number as a click on it does, wherever the current cell was.
+    if (evento->key() >= Qt::Key_1 && evento->key() < Qt::Key_1 + Columnas &&
+        !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        MoverActual(evento->key() - Qt::Key_1, Filas - 1);
+        if (!evento->isAutoRepeat())
+            emit Click();
+        return;
+    }
     int col = col_;
     int fila = fila_;
     switch (evento->key()) {

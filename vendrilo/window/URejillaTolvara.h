@@ -14,7 +14,9 @@
 // the left mouse button on a cell makes it current and the release reports
 // `Click` once; an arrow, Home, End, Page Up or Page Down key that moves the
 // current cell reports `Click` too, and Enter or Space reports it for the
-// current cell as it is (held keys do not repeat it). A point on a line
+// current cell as it is (held keys do not repeat it). The digits 1 to 6 make
+// the user's pit of that number current and report `Click`, as a click on it
+// does (a held digit does not repeat it either). A point on a line
 // belongs to the cell before it. While the grid has the focus the current
 // cell carries a wide frame along its edge, clear of the number.
 //
@@ -53,6 +55,8 @@ public:
     void Retener();
     /// Draws the current texts again; does nothing when not held.
     void Soltar();
+    /// Makes (col, fila) the current cell; reports no click.
+    void PonerActual(int col, int fila);
     /// Column of the current cell.
     int Col() const { return col_; }
     /// Row of the current cell.

@@ -282,7 +282,8 @@ private slots:
     void teclaSostenida() {
         QFETCH(Qt::Key, tecla);
         Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0);
-        form->SGTablero->setFocus(); // current cell (0, 0), the machine's
+        form->SGTablero->PonerActual(0, 0); // the machine's
+        form->SGTablero->setFocus();
         const auto enviar = [&](QEvent::Type tipo, Qt::Key cual, quint64 hora, bool repetida) {
             QKeyEvent evento(tipo, cual, Qt::NoModifier, QString(), repetida);
             evento.setTimestamp(hora);
@@ -459,6 +460,7 @@ private slots:
     // cannot move it does nothing.
     void tecladoMueveYJuega() {
         Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 1, 2);
+        form->SGTablero->PonerActual(0, 0);
         form->SGTablero->setFocus();
         QTest::keyClick(form->SGTablero, Qt::Key_Up); // already on row 0
         QCOMPARE(entorno->Mensajes, QStringList());
@@ -678,7 +680,8 @@ private slots:
         // Gone during the user's walk, back on the reply's pit for its walk.
         QCOMPARE(enLosRecorridos, QList<QPoint>(12, ninguna) + QList<QPoint>(12, respuesta));
         QCOMPARE(Marca(Jugada), respuesta);
-        QCOMPARE(actualAlAnunciar, (QList<QPoint>{{0, 0}, {2, 1}}));
+        // A new game puts the current cell on the user's row; marks leave it there.
+        QCOMPARE(actualAlAnunciar, (QList<QPoint>{{0, 1}, {2, 1}}));
         QCOMPARE(Actual(), QPoint(2, 1));
 
         QAccessibleInterface* tabla = QAccessible::queryAccessibleInterface(form->SGTablero);

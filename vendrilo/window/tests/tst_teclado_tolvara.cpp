@@ -114,16 +114,17 @@ private slots:
     // key does not play it again.
     void intro() {
         Teclear(Qt::Key_F2);
-        QCOMPARE(form->SGTablero->Row(), 0); // the machine's (0, 0)
+        QCOMPARE(form->SGTablero->Row(), 1); // a new game starts on the user's row
+        Teclear(Qt::Key_Up);                 // the machine's (0, 0): refused
         Teclear(Qt::Key_Space);
         Teclear(Qt::Key_Return);
-        QCOMPARE(entorno->Mensajes, QStringList(2, Texto(Textos::CasillaContraria)));
+        QCOMPARE(entorno->Mensajes, QStringList(3, Texto(Textos::CasillaContraria)));
         QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(form->SGTablero, &repetida);
-        QCOMPARE(entorno->Mensajes.size(), 2);
+        QCOMPARE(entorno->Mensajes.size(), 3);
         Teclear(Qt::Key_Down); // (0, 1): plays pit 0
         QCOMPARE(form->Anterior, InstantaneaInicial());
-        QCOMPARE(entorno->Mensajes.size(), 3); // and the machine's answer
+        QCOMPARE(entorno->Mensajes.size(), 4); // and the machine's answer
     }
 
     // A held F2 starts one game: neither its flagged repeats nor X's
@@ -135,7 +136,7 @@ private slots:
         };
         enviar(QEvent::KeyPress, 100, false);
         QVERIFY(form->Tablero);
-        Teclear(Qt::Key_Down); // (0, 1): plays pit 0, and the machine answers
+        Teclear(Qt::Key_Return); // (0, 1): plays pit 0, and the machine answers
         const TInstantanea jugada = Instantanea(*form->Tablero);
         QVERIFY(jugada != InstantaneaInicial());
         enviar(QEvent::KeyPress, 150, true);
@@ -339,6 +340,7 @@ private slots:
     void marcoDeLaCeldaActual() {
         Teclear(Qt::Key_F2);
         QCOMPARE(QApplication::focusWidget(), form->SGTablero);
+        form->SGTablero->PonerActual(0, 0);
         Teclear(Qt::Key_Right); // current cell (1, 0), refused
         QCOMPARE(entorno->Mensajes.size(), 1);
         const QImage conFoco = form->SGTablero->grab().toImage();

@@ -1,0 +1,68 @@
+#pragma once
+
+// Where the pairs game opens its windows, decided before the application
+// object exists.
+//
+// On a Wayland session with X beside it (XWayland), the game runs through X,
+// where it centres its windows itself; a Wayland compositor would place them
+// as it likes. On Wayland alone it runs natively. A platform the user chose
+// (QT_QPA_PLATFORM, -platform) is kept.
+//
+// Qt ends a program with an abort when no platform opens. So the platform
+// to try is followed by "offscreen", which always opens: landing there means
+// that the display could not be opened, and the program says so and ends
+// with status 1. With no display at all it ends before trying.
+
+#include <QAbstractNativeEventFilter>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct Plataforma {
+    /// The value for QT_QPA_PLATFORM; empty when it is to stay as it is.
+    QString qpa;
+    /// Whether "offscreen" was put last in qpa as the sign of a failed display.
+    bool respaldo = false;
+    /// Not empty when there is no display at all: the message for standard error.
+    QString sinPantalla;
+};
+
+/// The platform for `entorno` and the program's arguments (its path first).
+Plataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringList& argumentos);
+
+/// The message for a display that could not be opened with `plataforma` ("xcb", "wayland").
+QString MensajePantallaCerrada(const QProcessEnvironment& entorno, const QString& plataforma);
+
+/// Sets QT_QPA_PLATFORM as chosen and holds Qt's own messages back until
+/// Comprobar, so that a failed display is reported in the game's words only.
+class ArranquePlataforma {
+public:
+    explicit ArranquePlataforma(const Plataforma& plataforma);
+    ~ArranquePlataforma();
+    ArranquePlataforma(const ArranquePlataforma&) = delete;
+    ArranquePlataforma& operator=(const ArranquePlataforma&) = delete;
+
+    /// Once the application object exists: true when a display opened. Qt's
+    /// held messages are shown then, or dropped with the failed display.
+    bool Comprobar();
+
+private:
+    Plataforma plataforma_;
+    bool comprobado_ = false;
+};
+
+/// Calls `alDestruir` when another X client destroys one of the program's
+/// own top-level windows (xdotool windowclose, XDestroyWindow): Qt would go
+/// on without it, maybe with no window left on the screen.
+class VigiaVentanas : public QAbstractNativeEventFilter {
+public:
+    explicit VigiaVentanas(std::function<void()> alDestruir);
+    ~VigiaVentanas() override;
+
+    bool nativeEventFilter(const QByteArray& tipo, void* mensaje, qintptr* resultado) override;
+
+private:
+    std::function<void()> alDestruir_;
+};

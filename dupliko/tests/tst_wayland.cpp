@@ -1,0 +1,91 @@
+// The real program on a Wayland desktop with no X beside it: weston nested
+// in a private X server. The game runs as a Wayland program, and one player
+// goes from the splash window to the board with real keys through weston and
+// turns a card. The screen is read back from the X server weston draws on.
+#include "Entregados.h"
+#include "Wayland.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QColor GrisTablero(0xC0, 0xC0, 0xC0);
+
+// How many pixels of weston's screen satisfy `es`.
+int Contar(const QImage& pantalla, const QRect& zona, const std::function<bool(QColor)>& es) {
+    int cuantos = 0;
+    for (int y = zona.top(); y <= zona.bottom(); y += 2)
+        for (int x = zona.left(); x <= zona.right(); x += 2)
+            cuantos += es(pantalla.pixelColor(x, y)) ? 1 : 0;
+    return cuantos;
+}
+
+} // namespace
+
+class PruebaWayland : public QObject {
+    Q_OBJECT
+
+private slots:
+    void partidaEnWayland() {
+        QTemporaryDir carpeta;
+        QVERIFY(carpeta.isValid());
+        QVERIFY(CopiarProgramaEntregado(QStringLiteral(DUPLIKO_PROGRAMA),
+                                        QDir(QStringLiteral(DUPLIKO_DIBUJOS)),
+                                        QDir(carpeta.path())));
+        TEscritorioWayland e(false);
+        QVERIFY2(e.Listo(), qPrintable(e.Error()));
+        const QRect zona = e.PantallaCompositor();
+        const auto esGris = [](QColor c) { return c == GrisTablero; };
+        const auto esBlanco = [](QColor c) {
+            return c.red() > 245 && c.green() > 245 && c.blue() > 245;
+        };
+        const auto esperar = [&](const std::function<bool(const QImage&)>& hecho) {
+            QDeadlineTimer fin(20000);
+            do {
+                if (hecho(e.Captura()))
+                    return true;
+                e.Esperar(200);
+            } while (!fin.hasExpired());
+            return false;
+        };
+        // The splash window's "Dupliko 1.0", in the design's blue.
+        const auto esAzul = [](QColor c) {
+            return c.red() < 40 && c.green() < 40 && c.blue() > 215;
+        };
+        QProcess* programa = e.LanzarEnSesion(
+            QDir(carpeta.path()).filePath(QStringLiteral("Dupliko")), {}, carpeta.path());
+        QVERIFY2(esperar([&](const QImage& p) { return Contar(p, zona, esAzul) > 200; }),
+                 "no splash window on weston's screen");
+        e.Esperar(500);
+        e.Tecla("Return"); // "CONTINUAR"
+        e.Esperar(800);
+        e.Tecla("space"); // "1 jugador"
+        e.Esperar(300);
+        e.Escribir(QStringLiteral("Ana"));
+        e.Tecla("Return"); // "ACEPTAR"
+        e.Esperar(800);
+        e.Tecla("Return"); // "4 PAREJAS"
+        // The board fills the screen with its grey.
+        const int zonaPuntos = (zona.width() / 2) * (zona.height() / 2);
+        QVERIFY2(esperar([&](const QImage& p) { return Contar(p, zona, esGris) > zonaPuntos / 2; }),
+                 "the board did not open");
+        const int blancos = Contar(e.Captura(), zona, esBlanco);
+        e.Esperar(500);
+        e.Tecla("space"); // the first card
+        QVERIFY2(
+            esperar([&](const QImage& p) { return Contar(p, zona, esBlanco) > blancos + 2000; }),
+            "no card turned");
+        e.Guardar(e.Captura(), QStringLiteral("dupliko-wayland"));
+        QCOMPARE(programa->state(), QProcess::Running);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaWayland)
+#include "tst_wayland.moc"

@@ -1,0 +1,228 @@
+#include "Wayland.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+constexpr int Espera = 30000;
+
+void Dormir(int ms) {
+    QDeadlineTimer fin(ms);
+    while (!fin.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+}
+
+// The output of a tool run with `entorno` (on the nested X server, or on XWayland's).
+QString Correr(const QProcessEnvironment& entorno, const QString& programa,
+               const QStringList& argumentos, bool* bien = nullptr) {
+    QProcess proceso;
+    proceso.setProcessEnvironment(entorno);
+    proceso.start(programa, argumentos);
+    const bool terminado = proceso.waitForFinished(20000);
+    if (!terminado) {
+        proceso.kill();
+        proceso.waitForFinished(3000);
+    }
+    if (bien)
+        *bien =
+            terminado && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+void Terminar(QProcess* proceso) {
+    if (!proceso || proceso->state() == QProcess::NotRunning)
+        return;
+    proceso->terminate();
+    if (!proceso->waitForFinished(5000)) {
+        proceso->kill();
+        proceso->waitForFinished(3000);
+    }
+}
+
+int Campo(const QString& texto, const char* nombre) {
+    const QRegularExpression patron(QString::fromLatin1(nombre) + QStringLiteral(":\\s*(-?\\d+)"));
+    const auto encontrado = patron.match(texto);
+    return encontrado.hasMatch() ? encontrado.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+TEscritorioWayland::TEscritorioWayland(bool xwayland, QSize pantalla) : TEscritorio(pantalla) {
+    if (!TEscritorio::Listo())
+        return;
+    for (const char* herramienta : {"weston", xwayland ? "Xwayland" : "weston"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty()) {
+            error_ = QStringLiteral("%1 is missing: run scripts/install-deps")
+                         .arg(QString::fromLatin1(herramienta));
+            return;
+        }
+    }
+    // On a loaded machine weston now and then stalls while it starts: a
+    // second one is tried.
+    for (int intento = 0; intento < 2; ++intento) {
+        error_.clear();
+        if (IniciarWeston(xwayland, pantalla))
+            return;
+        Terminar(weston_.get());
+    }
+    if (error_.isEmpty())
+        error_ = QStringLiteral("weston did not start on %1").arg(Pantalla());
+}
+
+TEscritorioWayland::~TEscritorioWayland() {
+    Terminar(weston_.get());
+}
+
+// weston shows its screen in an X window a little smaller than the X
+// screen, so that the window manager's frame fits; it is ready once that
+// window is mapped and its socket answers.
+bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
+    if (!sesion_.isValid()) {
+        error_ = QStringLiteral("no private runtime folder");
+        return false;
+    }
+    compositor_ = QRect();
+    xwayland_.clear();
+    socket_ = QStringLiteral("wayland-juegos-%1").arg(++intentos_);
+    const QString registro = QDir(sesion_.path()).filePath(QStringLiteral("weston.log"));
+    QStringList argumentos{QStringLiteral("--backend=x11-backend.so"),
+                           QStringLiteral("--use-pixman"), QStringLiteral("--socket=") + socket_,
+                           QStringLiteral("--width=%1").arg(pantalla.width() - 100),
+                           QStringLiteral("--height=%1").arg(pantalla.height() - 100),
+                           // No fading or locking of an idle screen.
+                           QStringLiteral("--idle-time=0"), QStringLiteral("--log=") + registro};
+    if (xwayland)
+        argumentos << QStringLiteral("--xwayland");
+    QProcessEnvironment entorno = Entorno();
+    entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), sesion_.path());
+    weston_ = std::make_unique<QProcess>();
+    weston_->setProcessEnvironment(entorno);
+    weston_->setStandardOutputFile(QProcess::nullDevice());
+    weston_->setStandardErrorFile(QProcess::nullDevice());
+    weston_->start(QStringLiteral("weston"), argumentos);
+    if (!weston_->waitForStarted(10000))
+        return false;
+
+    // Its X window is found by its class: xdotool does not match its name.
+    QDeadlineTimer visible(Espera);
+    while (compositor_.isEmpty() && !visible.hasExpired() &&
+           weston_->state() == QProcess::Running) {
+        const QString id = Correr(Entorno(), QStringLiteral("xdotool"),
+                                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--class"), QStringLiteral("^weston")})
+                               .section(u'\n', 0, 0);
+        if (!id.isEmpty()) {
+            const QString info =
+                Correr(Entorno(), QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+            compositor_ =
+                QRect(Campo(info, "Absolute upper-left X"), Campo(info, "Absolute upper-left Y"),
+                      Campo(info, "Width"), Campo(info, "Height"));
+        }
+        if (compositor_.isEmpty())
+            Dormir(100);
+    }
+    if (compositor_.isEmpty()) {
+        QFile archivo(registro);
+        archivo.open(QIODevice::ReadOnly);
+        error_ = QStringLiteral("weston showed no screen on %1; its log ends:\n%2")
+                     .arg(Pantalla(), QString::fromUtf8(archivo.readAll().right(1500)));
+        return false;
+    }
+    QDeadlineTimer fin(Espera);
+    const QString enchufe = QDir(sesion_.path()).filePath(socket_);
+    const QRegularExpression servidorX(QStringLiteral("xserver listening on display (:\\d+)"));
+    while (!fin.hasExpired() && weston_->state() == QProcess::Running) {
+        QFile archivo(registro);
+        QString texto;
+        if (archivo.open(QIODevice::ReadOnly))
+            texto = QString::fromUtf8(archivo.readAll());
+        const auto encontrado = servidorX.match(texto);
+        if (encontrado.hasMatch())
+            xwayland_ = encontrado.captured(1);
+        if (QFile::exists(enchufe) && (!xwayland || !xwayland_.isEmpty()))
+            return true;
+        Dormir(100);
+    }
+    error_ = QStringLiteral("weston's socket%1 never appeared")
+                 .arg(xwayland ? QStringLiteral(" or XWayland") : QString());
+    return false;
+}
+
+QProcessEnvironment TEscritorioWayland::EntornoSesion() const {
+    QProcessEnvironment entorno = Entorno();
+    entorno.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    entorno.remove(QStringLiteral("DISPLAY"));
+    entorno.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
+    entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), sesion_.path());
+    entorno.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    entorno.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+    if (!xwayland_.isEmpty())
+        entorno.insert(QStringLiteral("DISPLAY"), xwayland_);
+    return entorno;
+}
+
+QProcess* TEscritorioWayland::LanzarEnSesion(const QString& programa, const QStringList& argumentos,
+                                             const QString& carpeta) {
+    return Lanzar(EntornoSesion(), programa, argumentos, carpeta);
+}
+
+QList<TVentanaX> TEscritorioWayland::VentanasXWayland() const {
+    QList<TVentanaX> ventanas;
+    if (xwayland_.isEmpty())
+        return ventanas;
+    QProcessEnvironment entorno = Entorno();
+    entorno.insert(QStringLiteral("DISPLAY"), xwayland_);
+    const QString ids = Correr(entorno, QStringLiteral("xdotool"),
+                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--name"), QStringLiteral(".")});
+    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        bool bien = false;
+        const QString info =
+            Correr(entorno, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, &bien);
+        if (!bien || !info.contains(QStringLiteral("Map State: IsViewable")))
+            continue;
+        QString titulo = Correr(entorno, QStringLiteral("xdotool"),
+                                {QStringLiteral("getwindowname"), id}, &bien);
+        titulo.chop(titulo.endsWith(QLatin1Char('\n')) ? 1 : 0);
+        if (bien && !titulo.isEmpty())
+            ventanas.append(
+                {id, titulo,
+                 QRect(Campo(info, "Absolute upper-left X"), Campo(info, "Absolute upper-left Y"),
+                       Campo(info, "Width"), Campo(info, "Height"))});
+    }
+    return ventanas;
+}
+
+std::optional<TVentanaX> TEscritorioWayland::EsperarVentanaXWayland(const QString& titulo,
+                                                                    int ms) const {
+    QDeadlineTimer fin(ms);
+    do {
+        for (const TVentanaX& ventana : VentanasXWayland()) {
+            if (ventana.Titulo == titulo)
+                return ventana;
+        }
+        Dormir(100);
+    } while (!fin.hasExpired());
+    return std::nullopt;
+}
+
+QPoint TEscritorioWayland::LugarPedidoXWayland(const QString& id) const {
+    QProcessEnvironment entorno = Entorno();
+    entorno.insert(QStringLiteral("DISPLAY"), xwayland_);
+    const QString pistas = Correr(entorno, QStringLiteral("xprop"),
+                                  {QStringLiteral("-id"), id, QStringLiteral("WM_NORMAL_HINTS")});
+    const QRegularExpression lugar(QStringLiteral("specified location: (-?\\d+), (-?\\d+)"));
+    const auto encontrado = lugar.match(pistas);
+    return encontrado.hasMatch()
+               ? QPoint(encontrado.captured(1).toInt(), encontrado.captured(2).toInt())
+               : QPoint();
+}

@@ -1,0 +1,183 @@
+// The real program on a real desktop (Xvfb with openbox), driven by real X
+// keys and the window manager: the digits play the user's pits, a close
+// asked for during a move is answered once the move is over, and a window
+// destroyed by another program ends the program. One desktop for all; each
+// test starts its own program.
+#include "Escritorio.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Principal = QStringLiteral("Juego TOLVARA");
+const QString Caja = QStringLiteral("Tolvara");
+const QString Pregunta = QStringLiteral("Confirm");
+constexpr int AltoCliente = 185;
+const QColor Verde(0x00, 0x80, 0x00);
+const QColor Azul(0x00, 0x00, 0x80);
+
+bool Parecido(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           60;
+}
+
+QString Hex(const QString& id) {
+    return QStringLiteral("0x") + QString::number(id.toULongLong(), 16);
+}
+
+} // namespace
+
+class TPruebaTeclasEscritorio : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TEscritorio> escritorio_;
+    QProcess* programa_ = nullptr;
+    TVentanaX ventana_;
+
+    TEscritorio& E() { return *escritorio_; }
+
+    QColor Turno() {
+        const QPoint cliente = ventana_.Marco.bottomLeft() + QPoint(0, 1 - AltoCliente);
+        return E().Captura().pixelColor(cliente + QPoint(52, 84));
+    }
+    // Polls the turn square until it shows `color`.
+    bool EsperarTurno(const QColor& color, int ms = 20000) {
+        QDeadlineTimer fin(ms);
+        do {
+            if (Parecido(Turno(), color))
+                return true;
+            E().Esperar(100);
+        } while (!fin.hasExpired());
+        return false;
+    }
+    // Runs one of the desktop's tools; true when it succeeded.
+    bool Herramienta(const QString& programa, const QStringList& argumentos) {
+        QProcess proceso;
+        proceso.setProcessEnvironment(E().Entorno());
+        proceso.start(programa, argumentos);
+        return proceso.waitForFinished(10000) && proceso.exitStatus() == QProcess::NormalExit &&
+               proceso.exitCode() == 0;
+    }
+    // The title bar's close button, as the window manager sends it.
+    bool CerrarDesdeElGestor() {
+        return Herramienta(QStringLiteral("wmctrl"), {"-i", "-c", Hex(ventana_.Id)});
+    }
+    bool Termina(int ms = 20000) {
+        return programa_->state() == QProcess::NotRunning || programa_->waitForFinished(ms);
+    }
+
+private slots:
+    void initTestCase() {
+        escritorio_ = std::make_unique<TEscritorio>();
+        QVERIFY2(E().Listo(), qPrintable(E().Error()));
+    }
+    void init() {
+        programa_ = E().Lanzar(QStringLiteral(TOLVARA_PROGRAMA), {}, QDir::tempPath());
+        const auto ventana = E().EsperarVentana(Principal, 30000);
+        QVERIFY2(ventana, "the window did not open");
+        ventana_ = *ventana;
+    }
+    void cleanup() {
+        if (QTest::currentTestFailed())
+            E().Guardar(E().Captura(), QString("teclas-%1").arg(QTest::currentTestFunction()));
+        if (programa_->state() != QProcess::NotRunning) {
+            programa_->kill();
+            programa_->waitForFinished(5000);
+        }
+        E().EsperarSinVentana(Principal);
+    }
+    void cleanupTestCase() { escritorio_.reset(); }
+
+    // A digit of the main row, then one of the keypad: each plays the user's
+    // pit of its number at once, from wherever the current cell was, and the
+    // machine's announcement follows.
+    void cifrasJueganSuCasilla() {
+        E().Tecla("F2");
+        QVERIFY(EsperarTurno(Verde));
+        // Pit 3 holds 4 seeds: the move is accepted, the machine is to move.
+        E().Tecla("3");
+        QVERIFY(E().EsperarVentana(Caja));
+        QVERIFY(Parecido(Turno(), Azul));
+        E().Tecla("Return");
+        QVERIFY(E().EsperarSinVentana(Caja));
+        QVERIFY(EsperarTurno(Verde));
+        // Pit 6 now holds 5 or more seeds, whatever the machine played.
+        E().Tecla("KP_6");
+        QVERIFY(E().EsperarVentana(Caja));
+        QVERIFY(Parecido(Turno(), Azul));
+        E().Tecla("Return");
+        QVERIFY(E().EsperarSinVentana(Caja));
+    }
+
+    // Closed twice from the title bar while the announcement is open: the
+    // question comes once, after the move; No keeps the game.
+    void cierreDuranteElAnuncio() {
+        E().Tecla("F3");
+        QVERIFY(E().EsperarVentana(Caja));
+        QVERIFY(CerrarDesdeElGestor());
+        QVERIFY(CerrarDesdeElGestor());
+        E().Esperar(300);
+        QCOMPARE(E().Contar(Pregunta), 0);
+        E().Tecla("Return");
+        QVERIFY(E().EsperarVentana(Pregunta));
+        QCOMPARE(E().Contar(Pregunta), 1);
+        QVERIFY(Parecido(Turno(), Verde));
+        E().Tecla("Escape");
+        QVERIFY(E().EsperarSinVentana(Pregunta));
+        // Asked once only: no second question follows.
+        QDeadlineTimer fin(2000);
+        while (!fin.hasExpired()) {
+            QCOMPARE(E().Contar(Pregunta), 0);
+            E().Esperar(200);
+        }
+        QCOMPARE(programa_->state(), QProcess::Running);
+        QCOMPARE(E().Contar(Principal), 1);
+    }
+
+    // Closed while the slow display runs: Yes, the farewell, and the end.
+    void cierreDuranteElRetardo() {
+        E().Tecla("ctrl+y");
+        E().Tecla("F2");
+        E().Esperar(1000);
+        QVERIFY(CerrarDesdeElGestor());
+        QCOMPARE(E().Contar(Pregunta), 0);
+        QVERIFY(E().EsperarVentana(Pregunta, 60000));
+        // The display was over before the question: the board shows the user's turn.
+        QVERIFY(Parecido(Turno(), Verde));
+        E().Tecla("Return");
+        QVERIFY(E().EsperarVentana(Caja));
+        E().Tecla("Return");
+        QVERIFY(Termina());
+        QCOMPARE(programa_->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programa_->exitCode(), 0);
+    }
+
+    // Another program destroys the window (not a close request): the game
+    // ends, also in the middle of a move with its box open.
+    void ventanaDestruida_data() {
+        QTest::addColumn<bool>("duranteJugada");
+        QTest::newRow("idle") << false;
+        QTest::newRow("during the announcement") << true;
+    }
+    void ventanaDestruida() {
+        QFETCH(bool, duranteJugada);
+        if (duranteJugada) {
+            E().Tecla("F3");
+            QVERIFY(E().EsperarVentana(Caja));
+        }
+        QVERIFY(Herramienta(QStringLiteral("xdotool"), {"windowclose", ventana_.Id}));
+        QVERIFY(Termina());
+        QCOMPARE(programa_->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programa_->exitCode(), 0);
+        QVERIFY(E().EsperarSinVentana(Caja));
+    }
+};
+
+QTEST_GUILESS_MAIN(TPruebaTeclasEscritorio)
+#include "tst_teclas_escritorio.moc"
