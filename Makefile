@@ -3,10 +3,11 @@
 #   make run GAME=dupliko    build and start Dupliko
 #   make test                build and run every test headless
 #   make test-sanitize       the same tests under address/undefined sanitizers
-#   make bench               build and run the benchmarks: search, deal, start-up, long session
+#   make bench               build and run the benchmarks: search, card turn, deal, start-up, long session
 #   make package             build the Debian packages build/$(PRESET)/{vendrilo,dupliko,dupliko-data}_*.deb
 #   make screenshots         retake the screenshots in docs/capturas
 #   make fuzz                fuzz the sowing rules for FUZZ_SECONDS (clang, libFuzzer)
+#   make fuzz-gif            fuzz Dupliko's GIF structure check for FUZZ_SECONDS
 
 GAME   ?= vendrilo
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
@@ -24,7 +25,7 @@ endif
 FUZZ_SECONDS ?= 60
 FUZZ_SEED    ?= 1
 
-.PHONY: all deps build run test test-sanitize bench package screenshots fuzz clean
+.PHONY: all deps build run test test-sanitize bench package screenshots fuzz fuzz-gif clean
 
 all: build
 
@@ -65,6 +66,14 @@ fuzz: deps
 	    -DJUEGOS_BUILD_BENCHMARKS=OFF -DJUEGOS_DUPLIKO=OFF
 	cmake --build build/fuzz --target fuzz_reglas -j $(JOBS)
 	scripts/run-fuzz build/fuzz/vendrilo/fuzz/fuzz_reglas vendrilo/fuzz/corpus $(FUZZ_SECONDS) $(FUZZ_SEED)
+
+# The check is plain C++: no Qt, no windows, only the one target is built.
+fuzz-gif: deps
+	cmake -S . -B build/fuzz-gif -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_COMPILER=clang++ -DJUEGOS_FUZZ=ON -DJUEGOS_BUILD_TESTS=OFF \
+	    -DJUEGOS_BUILD_BENCHMARKS=OFF -DJUEGOS_VENDRILO=OFF
+	cmake --build build/fuzz-gif --target fuzz_gif -j $(JOBS)
+	scripts/run-fuzz build/fuzz-gif/dupliko/fuzz/fuzz_gif dupliko/fuzz/corpus $(FUZZ_SECONDS) $(FUZZ_SEED)
 
 clean:
 	rm -rf build

@@ -1,5 +1,9 @@
 #include "Baraja.h"
 
+#include "LecturaDibujo.h"
+
+#include <QFileInfo>
+
 QString Baraja::RutaDeCarta(int carta) const {
     return RutaDibujo(carpeta, dibujos.at(static_cast<std::size_t>(carta)));
 }
@@ -20,4 +24,25 @@ std::optional<Baraja> PrepararBaraja(int numParejas, const QString& carpetaActua
         baraja.dibujos.at(carta) = baraja.reparto.Dibujos.at(static_cast<std::size_t>(m / 2));
     }
     return baraja;
+}
+
+QString ExplicarFaltaDibujos(const QString& carpeta, int numParejas) {
+    const int total = ContarDibujos(carpeta);
+    const QString inicio =
+        QStringLiteral("Dupliko: no encuentro los dibujos en %1 (hay %2 seguidos y "
+                       "hacen falta %3): ")
+            .arg(carpeta)
+            .arg(total)
+            .arg(numParejas);
+    const QFileInfo info(carpeta);
+    if (!info.exists())
+        return inicio + QStringLiteral("la carpeta no existe");
+    if (!info.isDir())
+        return inicio + QStringLiteral("no es una carpeta");
+    for (int n = 1; n <= total + 1; ++n) {
+        const LecturaDibujo lectura = LeerDibujo(RutaDibujo(carpeta, n));
+        if (!lectura.Aceptada())
+            return inicio + NombreDibujo(n) + QStringLiteral(": ") + TextoMotivo(lectura);
+    }
+    return inicio + NombreDibujo(total + 1) + QStringLiteral(": no existe");
 }

@@ -29,3 +29,9 @@ struct Baraja {
 /// pictures) when the folder holds fewer than numParejas of them.
 std::optional<Baraja> PrepararBaraja(int numParejas, const QString& carpetaActual,
                                      const QString& carpetaPrograma, Azar& azar);
+
+/// One line for standard error when the board finds too few pictures: the
+/// folder it read, how many pictures follow one another there, and the first
+/// card, from 1.gif to the one that ends the run, that is missing or cannot be
+/// shown, with why ("no existe", "no hay permiso para leerlo", ...).
+QString ExplicarFaltaDibujos(const QString& carpeta, int numParejas);

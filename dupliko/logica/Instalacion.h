@@ -1,14 +1,24 @@
 #pragma once
 
-// First-run set-up of the picture folder. When "graficos" does not exist in the
-// program's folder it is created and the card pictures 1.gif .. 49.gif are
-// moved into it, in that order, under the same names; "pensar.gif" and any
-// other file stay. A picture is never lost: a file missing from the program's
-// folder is skipped, a file of the same name already in "graficos" is left
-// alone and the original stays where it was, a rename that fails (another file
-// system) becomes copy, compare, then remove the original, and any step that
-// fails leaves the original in place. When the folder cannot be created
-// nothing is moved.
+// Set-up of the picture folder. Every time the players window opens, the card
+// pictures 1.gif .. 49.gif still lying in the program's folder are moved into
+// its folder "graficos" (created when missing), in that order, under the same
+// names; "pensar.gif" and any other file stay. The set-up can be cut at any
+// moment (a power cut, a killed process) and the next run finishes it, since
+// it looks at each card again:
+// - a card missing from the program's folder is skipped;
+// - a card already in "graficos" is never replaced: the original stays where
+//   it was, and is removed only when it is byte for byte the same (a move cut
+//   between its copy and the removal of the original); an empty file in
+//   "graficos", which holds no picture, gives way to the card;
+// - a rename that fails (another file system) becomes a copy to a temporary
+//   name in "graficos" ("N.gif.copiando"), checked against the original for
+//   size and bytes, then renamed to the card's name without replacing; any
+//   failure (no space, no permission) removes the temporary file and leaves
+//   the original, so a card's name never holds an empty or partial picture.
+//   Temporary files left by a cut run are removed on the next one.
+// When the folder cannot be created (a read-only program folder) nothing is
+// written; the board then reads the cards where they lie (Reparto.h).
 //
 // Where the delivered pictures live. A copy run from its build or unpacked
 // folder keeps them beside the program: "pensar.gif", the numbered cards or
@@ -17,29 +27,44 @@
 // <prefix>/share/games/dupliko, the places Debian gives to games. The
 // program's folder wins whenever anything of the game lies beside it; the
 // installed folder is used only when nothing does and it holds "graficos",
-// so the set-up above finds that folder and neither creates nor moves
-// anything.
+// so the set-up above finds no card to move and writes nothing.
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 inline constexpr int DibujosEntregados = 49;
 
-/// Renames a file without replacing an existing one; returns whether it did.
-using Renombrar = std::function<bool(const QString& origen, const QString& destino)>;
+/// The operations of the set-up that write; tests pass their own to inject faults.
+class OperacionesArchivos {
+public:
+    virtual ~OperacionesArchivos() = default;
+    /// Creates the folder; whether it did.
+    virtual bool CrearCarpeta(const QString& ruta) = 0;
+    /// Renames a file without replacing an existing one (fails across file systems).
+    virtual bool Renombrar(const QString& origen, const QString& destino) = 0;
+    /// Writes a new file destino (never replacing one) with the bytes of origen;
+    /// a failure may leave part of it behind.
+    virtual bool Copiar(const QString& origen, const QString& destino) = 0;
+    /// Removes a file; whether it did.
+    virtual bool Borrar(const QString& ruta) = 0;
+};
 
-/// The plain rename of the platform (fails across file systems).
-bool RenombrarArchivo(const QString& origen, const QString& destino);
+/// The platform's own operations; the copy is flushed to the disk before it returns.
+class OperacionesReales : public OperacionesArchivos {
+public:
+    bool CrearCarpeta(const QString& ruta) override;
+    bool Renombrar(const QString& origen, const QString& destino) override;
+    bool Copiar(const QString& origen, const QString& destino) override;
+    bool Borrar(const QString& ruta) override;
+};
 
-/// Moves one file, never overwriting and never losing it. Returns whether it moved.
-bool MoverArchivo(const QString& origen, const QString& destino,
-                  const Renombrar& renombrar = RenombrarArchivo);
+/// Moves one file, never replacing and never losing it. Returns whether it moved.
+bool MoverArchivo(const QString& origen, const QString& destino, OperacionesArchivos& operaciones);
 
 struct ResultadoInstalacion {
     bool carpetaCreada = false; // false also when the folder was already there
-    QStringList movidos;        // names moved into the folder
-    QStringList dejados;        // names that exist in the program's folder but stayed there
+    QStringList movidos;        // cards now in the folder and no longer beside the program
+    QStringList dejados;        // cards that stayed beside the program
 };
 
 /// The folder holding the delivered pictures for a program in carpetaPrograma:
@@ -48,4 +73,5 @@ QString CarpetaDatos(const QString& carpetaPrograma);
 
 /// Runs the set-up for the program's folder.
 ResultadoInstalacion PrepararCarpetaDibujos(const QString& carpetaPrograma,
-                                            const Renombrar& renombrar = RenombrarArchivo);
+                                            OperacionesArchivos& operaciones);
+ResultadoInstalacion PrepararCarpetaDibujos(const QString& carpetaPrograma);

@@ -42,5 +42,7 @@ QString CarpetaDibujosTablero(const QString& carpetaActual, const QString& carpe
     const QString enActual = RutaGraficos(carpetaActual);
     if (QFileInfo(enActual).isDir())
         return enActual;
-    return RutaGraficos(carpetaPrograma);
+    const QString enPrograma = RutaGraficos(carpetaPrograma);
+    return ContarDibujos(carpetaPrograma) > ContarDibujos(enPrograma) ? carpetaPrograma
+                                                                      : enPrograma;
 }

@@ -36,6 +36,9 @@ struct Reparto {
 /// Deals p pairs from total pictures (total >= p) with draws from azar.
 Reparto SortearReparto(int numParejas, int totalDibujos, Azar& azar);
 
-/// The folder the board reads pictures from: "graficos" in the working folder,
-/// or the one in the program's folder when the working folder has none.
+/// The folder the board reads pictures from: "graficos" in the working folder;
+/// when the working folder has none, "graficos" in the program's folder, or the
+/// program's folder itself when more cards follow one another there (a folder
+/// where "graficos" could not be made or filled: the cards are read where they
+/// lie). On a tie "graficos" wins.
 QString CarpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma);

@@ -1,19 +1,20 @@
 #pragma once
 
-// Fixture pictures: small image files named N.gif. Their content is PNG (Qt
-// writes no GIF), which Qt's readers recognise by content.
+// Fixture pictures: small GIF files named N.gif, 8 x 8 pixels of one colour
+// that differs from number to number.
 
 #include "ArchivosDibujos.h"
+#include "Gif.h"
 
 #include <QColor>
 #include <QDir>
-#include <QImage>
+#include <QFile>
 #include <QString>
 
 inline void crearDibujo(const QString& ruta, int numero = 0) {
-    QImage imagen(8, 8, QImage::Format_RGB32);
-    imagen.fill(QColor::fromHsv((numero * 37) % 360, 200, 220));
-    imagen.save(ruta, "PNG");
+    QFile archivo(ruta);
+    if (archivo.open(QIODevice::WriteOnly))
+        archivo.write(gif::Liso(8, 8, QColor::fromHsv((numero * 37) % 360, 200, 220)));
 }
 
 /// Writes first.gif .. last.gif into the folder, creating it if needed.

@@ -19,12 +19,15 @@ namespace {
 const QSize PantallaLogica(1280, 800);
 
 // A picture of alternating one-pixel black and white columns.
-QImage rayas(const QSize& tamano) {
-    QImage imagen(tamano, QImage::Format_RGB32);
+// A GIF of one-pixel columns, black, white, black, ...
+QByteArray rayas(const QSize& tamano) {
+    std::vector<std::uint8_t> pixeles;
     for (int y = 0; y < tamano.height(); ++y)
         for (int x = 0; x < tamano.width(); ++x)
-            imagen.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    return imagen;
+            pixeles.push_back(std::uint8_t(x % 2));
+    return gif::Escritor(tamano.width(), tamano.height(), {Qt::black, Qt::white})
+        .Cuadro(tamano.width(), tamano.height(), gif::Literal(pixeles, 2), 2)
+        .Fin();
 }
 
 } // namespace
@@ -91,7 +94,10 @@ void TstAltaDpi::panelDibujaEnPixelesDelDispositivo() {
     QTemporaryDir carpeta;
     const QSize logico(60, 40);
     const QString ruta = carpeta.filePath(QStringLiteral("1.gif"));
-    QVERIFY(rayas(logico * 2).save(ruta, "PNG"));
+    QFile archivo(ruta);
+    QVERIFY(archivo.open(QIODevice::WriteOnly));
+    QVERIFY(archivo.write(rayas(logico * 2)) > 0);
+    archivo.close();
     QWidget ventana;
     ventana.resize(100, 100);
     auto* panelDibujo = new PanelDibujo(&ventana);

@@ -229,18 +229,45 @@ void TstHostiles::carpetasHostiles_data() {
         QFile::setPermissions(ruta, QFileDevice::Permissions());
         return permisosCuentan(ruta, false) ? QString() : SinPermisos;
     }) << 0 << Resultado::Juega << 3;
-    QTest::newRow("a read-only program folder on the first run")
+    QTest::newRow("a read-only program folder on the first run plays from it")
         << normal << Preparar([](const QDir& p) {
                entregar(p, 49);
                QFile::setPermissions(p.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
                return permisosCuentan(p.path(), true) ? QString() : SinPermisos;
            })
+        << 0 << Resultado::Juega << 0;
+    QTest::newRow("a first run cut after 3 cards is finished")
+        << normal << Preparar([](const QDir& p) {
+               entregar(p, 49);
+               QDir().mkdir(graficos(p));
+               for (const char* n : {"1.gif", "2.gif", "3.gif"})
+                   QFile::rename(p.filePath(QLatin1String(n)),
+                                 QDir(graficos(p)).filePath(QLatin1String(n)));
+               return QString();
+           })
+        << 3 << Resultado::Juega << 0;
+    QTest::newRow("a frame of 30000 x 30000 in a 64 x 64 picture")
+        << normal << Preparar([](const QDir& p) {
+               crearDibujos(graficos(p), 1, 4);
+               escribir(QDir(graficos(p)).filePath(QStringLiteral("3.gif")),
+                        gif::Artificiales().first().bytes);
+               return QString();
+           })
+        << 0 << Resultado::Juega << 3;
+    QTest::newRow("a graficos that is a file: the cards are read where they lie")
+        << normal << Preparar([](const QDir& p) {
+               entregar(p, 49);
+               escribir(graficos(p), QByteArrayLiteral("not a folder"));
+               return QString();
+           })
+        << 0 << Resultado::Juega << 0;
+    QTest::newRow("a graficos that is a file and no card beside")
+        << normal << Preparar([](const QDir& p) {
+               crearDibujo(p.filePath(QStringLiteral("pensar.gif")));
+               escribir(graficos(p), QByteArrayLiteral("not a folder"));
+               return QString();
+           })
         << 0 << Resultado::Aviso << 0;
-    QTest::newRow("a graficos that is a file") << normal << Preparar([](const QDir& p) {
-        entregar(p, 49);
-        escribir(graficos(p), QByteArrayLiteral("not a folder"));
-        return QString();
-    }) << 0 << Resultado::Aviso << 0;
     QTest::newRow("a program path with spaces and non-ASCII letters")
         << QDir::tempPath() + QStringLiteral("/mis juegos/Dupliko ñandú ÄÖ 日本-XXXXXX")
         << Preparar([](const QDir& p) {

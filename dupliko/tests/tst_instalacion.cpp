@@ -1,11 +1,23 @@
-// First-run set-up of the picture folder, in temporary program folders.
+// Set-up of the picture folder, in temporary program folders holding the
+// delivered cards: faults injected through the file operations (a run cut
+// at any step, renames that fail as across file systems, a disk that fills,
+// a copy that comes out wrong, an original that cannot be removed), then a
+// real read-only folder and a real full file system. After every fault no
+// card is lost and no card's name holds a wrong picture; a second run then
+// leaves exactly the 49 cards in "graficos", byte for byte the delivered ones.
 
 #include "Dibujos.h"
+#include "Entregados.h"
 #include "Instalacion.h"
+#include "Reparto.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -18,18 +30,161 @@ QStringList gifsEn(const QString& carpeta) {
     return QDir(carpeta).entryList({QStringLiteral("*.gif")}, QDir::Files);
 }
 
+QStringList todoEn(const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                   QDir::NoDotAndDotDot);
+}
+
+// A run killed on the spot: thrown from inside a file operation.
+struct Corte {};
+
+// The real operations, with the faults a test asks for.
+class OperacionesConFallos : public OperacionesReales {
+public:
+    int corteTras = -1;           // cut before this operation (0 = the first)
+    int corteEnCopia = -1;        // cut half way through this copy (0 = the first)
+    bool entreSistemas = false;   // renames between two folders fail
+    qint64 espacio = -1;          // bytes the copies may write in all, then "no space"
+    bool copiaErronea = false;    // every copy comes out with one byte changed
+    bool originalesFijos = false; // files outside "graficos" cannot be removed
+
+    bool CrearCarpeta(const QString& ruta) override {
+        Contar();
+        return OperacionesReales::CrearCarpeta(ruta);
+    }
+    bool Renombrar(const QString& origen, const QString& destino) override {
+        Contar();
+        if (entreSistemas && QFileInfo(origen).path() != QFileInfo(destino).path())
+            return false;
+        return OperacionesReales::Renombrar(origen, destino);
+    }
+    bool Copiar(const QString& origen, const QString& destino) override {
+        Contar();
+        QByteArray datos = leer(origen);
+        qsizetype cabe = datos.size();
+        const bool cortar = copias_++ == corteEnCopia;
+        if (cortar)
+            cabe /= 2;
+        if (espacio >= 0)
+            cabe = std::min<qsizetype>(cabe, espacio);
+        if (copiaErronea && !datos.isEmpty())
+            datos[datos.size() / 2] = char(datos[datos.size() / 2] ^ 0x55);
+        QFile salida(destino);
+        if (!salida.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return false;
+        salida.write(datos.left(cabe));
+        salida.close();
+        if (espacio >= 0)
+            espacio -= cabe;
+        if (cortar)
+            throw Corte{};
+        return cabe == datos.size();
+    }
+    bool Borrar(const QString& ruta) override {
+        Contar();
+        if (originalesFijos && QFileInfo(ruta).dir().dirName() != QLatin1String("graficos"))
+            return false;
+        return OperacionesReales::Borrar(ruta);
+    }
+
+private:
+    void Contar() {
+        if (operaciones_++ == corteTras)
+            throw Corte{};
+    }
+    int operaciones_ = 0;
+    int copias_ = 0;
+};
+
+using Ajustar = std::function<void(OperacionesConFallos&)>;
+
+const QDir Entregados(QStringLiteral(DUPLIKO_DIBUJOS));
+
+QByteArray entregado(int n) {
+    return leer(Entregados.filePath(QStringLiteral("cartas/") + NombreDibujo(n)));
+}
+
+// Every card is somewhere, and wherever a card's name is, it holds that card whole.
+QString nadaPerdido(const QDir& programa) {
+    const QDir graficos(RutaGraficos(programa.path()));
+    for (int n = 1; n <= DibujosEntregados; ++n) {
+        const QString nombre = NombreDibujo(n);
+        const bool junto = QFileInfo::exists(programa.filePath(nombre));
+        const bool dentro = QFileInfo::exists(graficos.filePath(nombre));
+        if (!junto && !dentro)
+            return nombre + QStringLiteral(" lost");
+        if (junto && leer(programa.filePath(nombre)) != entregado(n))
+            return nombre + QStringLiteral(" changed beside the program");
+        if (dentro && leer(graficos.filePath(nombre)) != entregado(n))
+            return nombre + QStringLiteral(" wrong in graficos");
+    }
+    return QString();
+}
+
+// The set-up is complete: the 49 delivered cards in "graficos" and nothing
+// else there; beside the program only what is not a card.
+QString completo(const QDir& programa) {
+    const QDir graficos(RutaGraficos(programa.path()));
+    QStringList esperados;
+    for (int n = 1; n <= DibujosEntregados; ++n)
+        esperados << NombreDibujo(n);
+    QStringList hay = todoEn(graficos.path());
+    esperados.sort();
+    hay.sort();
+    if (hay != esperados)
+        return QStringLiteral("graficos holds: ") + hay.join(u' ');
+    for (int n = 1; n <= DibujosEntregados; ++n)
+        if (leer(graficos.filePath(NombreDibujo(n))) != entregado(n))
+            return NombreDibujo(n) + QStringLiteral(" differs");
+    if (gifsEn(programa.path()) != QStringList{QStringLiteral("pensar.gif")})
+        return QStringLiteral("beside the program: ") + gifsEn(programa.path()).join(u' ');
+    return QString();
+}
+
+// Runs a command; its exit status (-1 when it could not start).
+int ejecutar(const QString& programa, const QStringList& argumentos) {
+    QProcess proceso;
+    proceso.start(programa, argumentos);
+    if (!proceso.waitForFinished(30000))
+        return -1;
+    return proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
+}
+
+// A small file system of its own (tmpfs), mounted at punto; needs root.
+QString montar(const QString& punto, const QString& opciones) {
+    if (::geteuid() != 0)
+        return QStringLiteral("mounting a small file system takes root");
+    if (ejecutar(QStringLiteral("mount"),
+                 {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), opciones,
+                  QStringLiteral("tmpfs"), punto}) != 0)
+        return QStringLiteral("mount -t tmpfs failed here (a container without the right)");
+    return QString();
+}
+
+bool remontar(const QString& punto, const QString& opciones) {
+    return ejecutar(QStringLiteral("mount"),
+                    {QStringLiteral("-o"), QStringLiteral("remount,") + opciones, punto}) == 0;
+}
+
+void desmontar(const QString& punto) {
+    ejecutar(QStringLiteral("umount"), {punto});
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Ajustar)
 
 class TstInstalacion : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void primeraVezMueveLos49();
-    void carpetaExistenteNoMueveNada();
+    void fallosYSegundaVez_data();
+    void fallosYSegundaVez();
     void faltaUnDibujo();
     void carpetaImposibleDejaTodo();
     void nuncaSobrescribe();
-    void otroSistemaCopiaComparaYBorra();
+    void carpetaDeSoloLectura();
+    void discoLleno();
 
 private:
     std::unique_ptr<QTemporaryDir> programa_;
@@ -38,77 +193,181 @@ private:
 
 void TstInstalacion::init() {
     programa_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(programa_->isValid());
     graficos_ = programa_->filePath(QStringLiteral("graficos"));
-    crearDibujos(programa_->path(), 1, 49);
+    QVERIFY(CopiarCartas(Entregados, QDir(programa_->path())));
     crearDibujo(programa_->filePath(QStringLiteral("pensar.gif")));
 }
 
-void TstInstalacion::primeraVezMueveLos49() {
-    const QByteArray siete = leer(programa_->filePath(QStringLiteral("7.gif")));
-    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path());
-    QVERIFY(r.carpetaCreada);
-    QCOMPARE(r.movidos.size(), 49);
-    QCOMPARE(gifsEn(graficos_).size(), 49);
-    QCOMPARE(gifsEn(programa_->path()), QStringList{QStringLiteral("pensar.gif")});
-    QCOMPARE(leer(QDir(graficos_).filePath(QStringLiteral("7.gif"))), siete);
+void TstInstalacion::fallosYSegundaVez_data() {
+    QTest::addColumn<Ajustar>("ajustar");
+    // The operations of a run: the folder's creation, then per card a rename;
+    // across file systems per card: the failed rename, the copy, the rename of
+    // the copy, the removal of the original.
+    const auto corte = [](int tras) { return Ajustar([tras](auto& o) { o.corteTras = tras; }); };
+    QTest::newRow("cut before the folder is made") << corte(0);
+    QTest::newRow("cut right after the folder") << corte(1);
+    QTest::newRow("cut after 3 cards") << corte(4);
+    QTest::newRow("cut after 13 cards") << corte(14);
+    QTest::newRow("cut before the last card") << corte(49);
+    const auto entre = [](int tras) {
+        return Ajustar([tras](auto& o) {
+            o.entreSistemas = true;
+            o.corteTras = tras;
+        });
+    };
+    QTest::newRow("other device: cut before the 6th copy is named") << entre(1 + 4 * 5 + 2);
+    QTest::newRow("other device: cut before the 6th original goes") << entre(1 + 4 * 5 + 3);
+    QTest::newRow("other device: cut half way through a copy") << Ajustar([](auto& o) {
+        o.entreSistemas = true;
+        o.corteEnCopia = 7;
+    });
+    QTest::newRow("other device: no space after 200 kB") << Ajustar([](auto& o) {
+        o.entreSistemas = true;
+        o.espacio = 200 * 1024;
+    });
+    QTest::newRow("other device: no space at all") << Ajustar([](auto& o) {
+        o.entreSistemas = true;
+        o.espacio = 0;
+    });
+    QTest::newRow("other device: copies come out wrong") << Ajustar([](auto& o) {
+        o.entreSistemas = true;
+        o.copiaErronea = true;
+    });
+    QTest::newRow("other device: originals cannot be removed") << Ajustar([](auto& o) {
+        o.entreSistemas = true;
+        o.originalesFijos = true;
+    });
 }
 
-void TstInstalacion::carpetaExistenteNoMueveNada() {
-    QDir().mkdir(graficos_);
-    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path());
-    QVERIFY(!r.carpetaCreada);
-    QVERIFY(gifsEn(graficos_).isEmpty());
-    QCOMPARE(gifsEn(programa_->path()).size(), 50);
+void TstInstalacion::fallosYSegundaVez() {
+    QFETCH(Ajustar, ajustar);
+    const QDir programa(programa_->path());
+    OperacionesConFallos primera;
+    ajustar(primera);
+    try {
+        PrepararCarpetaDibujos(programa.path(), primera);
+    } catch (const Corte&) {
+    }
+    const QString perdido = nadaPerdido(programa);
+    QVERIFY2(perdido.isEmpty(), qPrintable(perdido));
+
+    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa.path());
+    const QString falta = completo(programa);
+    QVERIFY2(falta.isEmpty(), qPrintable(falta));
+    QVERIFY(r.dejados.isEmpty());
 }
 
 void TstInstalacion::faltaUnDibujo() {
     QFile::remove(programa_->filePath(QStringLiteral("17.gif")));
     const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path());
+    QVERIFY(r.carpetaCreada);
     QCOMPARE(r.movidos.size(), 48);
     QVERIFY(r.dejados.isEmpty());
     QVERIFY(!QFile::exists(QDir(graficos_).filePath(QStringLiteral("17.gif"))));
-    QVERIFY(QFile::exists(QDir(graficos_).filePath(QStringLiteral("49.gif"))));
+    QCOMPARE(ContarDibujos(graficos_), 16);
 }
 
 void TstInstalacion::carpetaImposibleDejaTodo() {
     // A plain file of that name: the folder cannot be created.
     crearDibujo(graficos_);
+    const QByteArray antes = leer(graficos_);
     const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path());
     QVERIFY(!r.carpetaCreada);
     QVERIFY(r.movidos.isEmpty());
     QCOMPARE(gifsEn(programa_->path()).size(), 50);
+    QCOMPARE(leer(graficos_), antes);
+    // The board reads the cards where they lie.
+    QCOMPARE(CarpetaDibujosTablero(programa_->path(), programa_->path()), programa_->path());
 }
 
 void TstInstalacion::nuncaSobrescribe() {
+    // Another picture under a card's name, and an empty file under another:
+    // the first stays and so does its original; the empty one gives way.
     QDir().mkdir(graficos_);
-    const QString origen = programa_->filePath(QStringLiteral("3.gif"));
-    const QString destino = QDir(graficos_).filePath(QStringLiteral("3.gif"));
-    crearDibujo(destino, 99);
-    const QByteArray antes = leer(destino);
-    const QByteArray original = leer(origen);
-    QVERIFY(antes != original);
-    // Neither by the plain rename nor by the copy that follows a failed rename.
-    QVERIFY(!MoverArchivo(origen, destino));
-    QVERIFY(!MoverArchivo(origen, destino, [](const QString&, const QString&) { return false; }));
-    QCOMPARE(leer(destino), antes);
-    QCOMPARE(leer(origen), original);
+    const QString otro = QDir(graficos_).filePath(QStringLiteral("3.gif"));
+    crearDibujo(otro, 99);
+    const QByteArray antes = leer(otro);
+    QFile vacio(QDir(graficos_).filePath(QStringLiteral("7.gif")));
+    QVERIFY(vacio.open(QIODevice::WriteOnly));
+    vacio.close();
+
+    OperacionesConFallos entreSistemas;
+    entreSistemas.entreSistemas = true;
+    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path(), entreSistemas);
+    QCOMPARE(r.dejados, QStringList{QStringLiteral("3.gif")});
+    QCOMPARE(leer(otro), antes);
+    QCOMPARE(leer(programa_->filePath(QStringLiteral("3.gif"))), entregado(3));
+    QCOMPARE(leer(vacio.fileName()), entregado(7));
+    QCOMPARE(gifsEn(graficos_).size(), 49);
 }
 
-void TstInstalacion::otroSistemaCopiaComparaYBorra() {
-    // A rename that fails as it does across file systems.
-    int intentos = 0;
-    const Renombrar entreSistemas = [&intentos](const QString&, const QString&) {
-        ++intentos;
-        return false;
-    };
-    const QByteArray nueve = leer(programa_->filePath(QStringLiteral("9.gif")));
-    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path(), entreSistemas);
-    QCOMPARE(intentos, 49);
-    QCOMPARE(r.movidos.size(), 49);
-    QCOMPARE(gifsEn(programa_->path()), QStringList{QStringLiteral("pensar.gif")});
-    QCOMPARE(gifsEn(graficos_).size(), 49);
-    QCOMPARE(leer(QDir(graficos_).filePath(QStringLiteral("9.gif"))), nueve);
-    QVERIFY(QDir(graficos_).entryList({QStringLiteral("*.copiando")}).isEmpty());
+void TstInstalacion::carpetaDeSoloLectura() {
+    // Read-only for real: a read-only file system where one can be mounted,
+    // else a folder without write permission (which binds all but root).
+    const QDir programa(programa_->path());
+    const bool montado = montar(programa.path(), QStringLiteral("size=4m")).isEmpty();
+    if (montado) {
+        QVERIFY(CopiarCartas(Entregados, programa));
+        crearDibujo(programa.filePath(QStringLiteral("pensar.gif")));
+        QVERIFY(remontar(programa.path(), QStringLiteral("ro")));
+    } else if (::geteuid() == 0) {
+        QSKIP("root writes through permissions, and no file system could be mounted read-only");
+    } else {
+        QVERIFY(
+            QFile::setPermissions(programa.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const auto volver = qScopeGuard([&] {
+        if (montado)
+            desmontar(programa.path());
+        else
+            QFile::setPermissions(programa.path(), QFileDevice::ReadOwner |
+                                                       QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner);
+    });
+    const QStringList antes = todoEn(programa.path());
+
+    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa.path());
+    QVERIFY(!r.carpetaCreada);
+    QCOMPARE(todoEn(programa.path()), antes);
+    QCOMPARE(CarpetaDibujosTablero(programa.path(), programa.path()), programa.path());
+    QCOMPARE(ContarDibujos(programa.path()), 49);
+
+    // Writable again, the next run does the move.
+    if (montado)
+        QVERIFY(remontar(programa.path(), QStringLiteral("rw")));
+    else
+        QVERIFY(QFile::setPermissions(programa.path(), QFileDevice::ReadOwner |
+                                                           QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner));
+    PrepararCarpetaDibujos(programa.path());
+    const QString falta = completo(programa);
+    QVERIFY2(falta.isEmpty(), qPrintable(falta));
+}
+
+void TstInstalacion::discoLleno() {
+    // "graficos" is a file system of its own, too small for the cards: every
+    // rename crosses devices, and the copies fill it.
+    QVERIFY(QDir().mkdir(graficos_));
+    const QString razon = montar(graficos_, QStringLiteral("size=256k"));
+    if (!razon.isEmpty())
+        QSKIP(qPrintable(razon));
+    const auto volver = qScopeGuard([this] { desmontar(graficos_); });
+
+    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path());
+    QVERIFY(!r.dejados.isEmpty());
+    QVERIFY(!r.movidos.isEmpty());
+    const QString perdido = nadaPerdido(QDir(programa_->path()));
+    QVERIFY2(perdido.isEmpty(), qPrintable(perdido));
+    QDirIterator it(graficos_, QDir::Files | QDir::Hidden);
+    while (it.hasNext())
+        QVERIFY2(QFileInfo(it.next()).size() > 0, qPrintable(it.filePath()));
+
+    // Space freed: the next run finishes.
+    QVERIFY(remontar(graficos_, QStringLiteral("size=4m")));
+    PrepararCarpetaDibujos(programa_->path());
+    const QString falta = completo(QDir(programa_->path()));
+    QVERIFY2(falta.isEmpty(), qPrintable(falta));
 }
 
 QTEST_GUILESS_MAIN(TstInstalacion)

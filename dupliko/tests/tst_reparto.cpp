@@ -106,6 +106,14 @@ void TstReparto::carpetaDelTablero() {
     QTemporaryDir programa;
     const QString enPrograma = QDir(programa.path()).filePath(QStringLiteral("graficos"));
     QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), enPrograma);
+    // Cards that could not be moved are read where they lie, while they make
+    // the longer run; on a tie "graficos" wins.
+    crearDibujos(programa.path(), 1, 3);
+    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), programa.path());
+    crearDibujos(enPrograma, 1, 2);
+    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), programa.path());
+    crearDibujos(enPrograma, 3, 3);
+    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), enPrograma);
     QDir(actual.path()).mkdir(QStringLiteral("graficos"));
     QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()),
              QDir(actual.path()).filePath(QStringLiteral("graficos")));

@@ -2,26 +2,17 @@
 
 #include "MarcaFoco.h"
 
-#include <QFileInfo>
-#include <QImageReader>
+#include "LecturaDibujo.h"
+
+#include <QBuffer>
 #include <QMovie>
 #include <QPainter>
 #include <cmath>
 
 namespace {
 
-// The size of the picture at ruta when the file may be handed to the picture
-// readers; an invalid size otherwise.
-QSize TamanoLegible(const QString& ruta) {
-    const QFileInfo info(ruta);
-    if (!info.isFile() || info.size() <= 0 || info.size() > PanelDibujo::MaxBytesDibujo)
-        return {};
-    QImageReader lector(ruta);
-    const QSize tamano = lector.size();
-    const bool legible = lector.canRead() && tamano.isValid() && !tamano.isEmpty() &&
-                         tamano.width() <= PanelDibujo::MaxLadoDibujo &&
-                         tamano.height() <= PanelDibujo::MaxLadoDibujo;
-    return legible ? tamano : QSize();
+QSize TamanoDeclarado(const LecturaDibujo& lectura) {
+    return lectura.Aceptada() ? QSize(lectura.estructura.ancho, lectura.estructura.alto) : QSize();
 }
 
 } // namespace
@@ -31,6 +22,8 @@ PanelDibujo::PanelDibujo(QWidget* padre) : QWidget(padre) {}
 void PanelDibujo::Olvidar() {
     delete pelicula_;
     pelicula_ = nullptr;
+    delete bytes_;
+    bytes_ = nullptr;
     escalado_ = QPixmap();
     claveEscalado_ = -1;
 }
@@ -38,7 +31,7 @@ void PanelDibujo::Olvidar() {
 void PanelDibujo::Navegar(const QString& ruta) {
     Olvidar();
     ruta_ = ruta;
-    original_ = TamanoLegible(ruta);
+    original_ = TamanoDeclarado(LeerDibujo(ruta));
     if (isVisible())
         Decodificar();
     update();
@@ -59,7 +52,16 @@ bool PanelDibujo::Decodificar() {
     if (pelicula_ != nullptr && pelicula_->scaledSize() == objetivo)
         return true;
     Olvidar();
-    pelicula_ = new QMovie(ruta_, QByteArray(), this);
+    // Read and checked again: the file may have changed since the deal.
+    LecturaDibujo lectura = LeerDibujo(ruta_);
+    if (TamanoDeclarado(lectura) != original_) {
+        original_ = QSize();
+        return false;
+    }
+    bytes_ = new QBuffer(this);
+    bytes_->setData(std::move(lectura.datos));
+    bytes_->open(QIODevice::ReadOnly);
+    pelicula_ = new QMovie(bytes_, QByteArrayLiteral("gif"), this);
     pelicula_->setCacheMode(QMovie::CacheNone);
     // The reader decodes each frame whole and hands it on reduced to this
     // size; only the reduced frame is kept.

@@ -3,28 +3,26 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QBuffer;
 class QMovie;
 
 // A picture pane: shows a GIF file, given its path, whole and centred, scaled
 // to fit without distortion; animated pictures play while the pane is visible.
-// Giving the pane a path only checks the file and the size its header states;
-// the frames are decoded when first needed (the pane is shown or painted, or
-// TieneDibujo() is asked), so dealing hidden cards costs no decoding.
-//
-// Only a plain file of at most MaxBytesDibujo whose picture is at most
-// MaxLadoDibujo pixels a side is read; anything else (an empty or damaged file,
-// a folder, a named pipe, a picture too large) leaves the pane without a
-// picture, and it then shows its substitute text, if it has one, on a white
-// ground. Frames are decoded one at a time, never kept all at once, and
+// Giving the pane a path only checks the file and its GIF structure
+// (LecturaDibujo.h): a plain file of at most MaxBytesDibujo whose screen and
+// frames are within the limits of EstructuraGif.h. The frames are decoded when
+// first needed (the pane is shown or painted, or TieneDibujo() is asked), so
+// dealing hidden cards costs no decoding; the decoder then reads the bytes
+// that were checked, not the file again. Anything refused (an empty, damaged
+// or truncated file, a folder, a named pipe, a picture or a frame too large)
+// leaves the pane without a picture, and it then shows its substitute text,
+// if it has one, on a white ground. Frames are decoded one at a time, never kept all at once, and
 // straight at the size they are shown in the screen's device pixels, so a
 // large picture keeps no full-size copy and stays sharp at any device pixel
 // ratio; a pane that changes size reads its picture again at the new size.
 class PanelDibujo : public QWidget {
     Q_OBJECT
 public:
-    static constexpr qint64 MaxBytesDibujo = 16 * 1024 * 1024;
-    static constexpr int MaxLadoDibujo = 4096;
-
     explicit PanelDibujo(QWidget* padre = nullptr);
 
     /// Loads the picture at ruta; an unreadable file leaves the pane without a picture.
@@ -53,9 +51,10 @@ private:
     void PintarSustituto(QPainter& pintor);
 
     QMovie* pelicula_ = nullptr;
+    QBuffer* bytes_ = nullptr; // what the movie decodes
     QString ruta_;
     // The picture's own size as its header states it; invalid when the file
-    // may not be read or its decoding failed.
+    // was refused or its decoding failed.
     QSize original_;
     QString sustituto_;
     bool resaltado_ = false;
