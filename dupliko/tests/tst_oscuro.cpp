@@ -63,42 +63,57 @@ struct Medicion {
         Texto(nombre, captura, caja.adjusted(4, 4, -4, -4));
     }
     // The client area the frame rule gives: the design's outer size less the
-    // frame the window manager reports, grown to the controls checked so far.
+    // frame the window manager reports, grown to the controls listed by
+    // Dentro. The window takes that size once the window manager has framed
+    // it: polled with a deadline. Then every control must lie inside it.
     void Regla(const TEscritorio& e, const TVentanaX& ventana, const Diseno::Tamano& tamano) {
-        const QStringList extension = e.Propiedad(ventana.Id, "_NET_FRAME_EXTENTS");
-        if (extension.size() != 4) {
-            fallos << QStringLiteral("no frame extents for %1").arg(ventana.Titulo);
-            return;
+        TVentanaX actual = ventana;
+        Medida esperado;
+        Medida marco;
+        for (QDeadlineTimer fin(15000);; e.Esperar(100)) {
+            const QStringList extension = e.Propiedad(ventana.Id, "_NET_FRAME_EXTENTS");
+            if (extension.size() == 4) {
+                marco = {extension[0].toInt() + extension[1].toInt(),
+                         extension[2].toInt() + extension[3].toInt()};
+                esperado = TamanoCliente({APixeles(tamano.ancho), APixeles(tamano.alto)}, marco,
+                                         {controles.right() + 1, controles.bottom() + 1});
+                for (const TVentanaX& v : e.Ventanas())
+                    if (v.Id == ventana.Id)
+                        actual = v;
+                if (actual.Marco.size() == QSize(esperado.ancho, esperado.alto))
+                    break;
+            }
+            if (fin.hasExpired())
+                break;
         }
-        const Medida marco{extension[0].toInt() + extension[1].toInt(),
-                           extension[2].toInt() + extension[3].toInt()};
-        const Medida esperado =
-            TamanoCliente({APixeles(tamano.ancho), APixeles(tamano.alto)}, marco,
-                          {controles.right() + 1, controles.bottom() + 1});
         qInfo("  frame %dx%d, client %dx%d, by the rule %dx%d", marco.ancho, marco.alto,
-              ventana.Marco.width(), ventana.Marco.height(), esperado.ancho, esperado.alto);
-        if (ventana.Marco.size() != QSize(esperado.ancho, esperado.alto))
+              actual.Marco.width(), actual.Marco.height(), esperado.ancho, esperado.alto);
+        if (actual.Marco.size() != QSize(esperado.ancho, esperado.alto))
             fallos << QStringLiteral("%1: client %2x%3, the frame rule gives %4x%5")
                           .arg(ventana.Titulo)
-                          .arg(ventana.Marco.width())
-                          .arg(ventana.Marco.height())
+                          .arg(actual.Marco.width())
+                          .arg(actual.Marco.height())
                           .arg(esperado.ancho)
                           .arg(esperado.alto);
+        for (const auto& [nombre, control] : lista)
+            if (!QRect(QPoint(0, 0), actual.Marco.size()).contains(control))
+                fallos << QStringLiteral("%1 (%2,%3 %4x%5) is cut by the client area %6x%7")
+                              .arg(nombre)
+                              .arg(control.x())
+                              .arg(control.y())
+                              .arg(control.width())
+                              .arg(control.height())
+                              .arg(actual.Marco.width())
+                              .arg(actual.Marco.height());
         controles = QRect();
+        lista.clear();
     }
     QRect controles; // of the window being checked
-    // Every control lies whole in the client area.
-    void Dentro(const QString& nombre, const TVentanaX& ventana, const QRect& control) {
+    QList<QPair<QString, QRect>> lista;
+    // Every control of the design, to lie whole in the client area (Regla).
+    void Dentro(const QString& nombre, const TVentanaX&, const QRect& control) {
         controles |= control;
-        if (!QRect(QPoint(0, 0), ventana.Marco.size()).contains(control))
-            fallos << QStringLiteral("%1 (%2,%3 %4x%5) is cut by the client area %6x%7")
-                          .arg(nombre)
-                          .arg(control.x())
-                          .arg(control.y())
-                          .arg(control.width())
-                          .arg(control.height())
-                          .arg(ventana.Marco.width())
-                          .arg(ventana.Marco.height());
+        lista.append({nombre, control});
     }
 };
 
