@@ -4,7 +4,6 @@
 // pictures at device pixels, so a picture with one-pixel detail keeps it.
 // With DUPLIKO_CAPTURA set to a folder, the board is also saved there as a PNG.
 
-#include "Disenos.h"
 #include "Entregados.h"
 #include "Escenario.h"
 #include "Twips.h"
@@ -54,16 +53,25 @@ void TstAltaDpi::tableroEnSuSitio() {
     Form2* t = e.tablero();
     QCOMPARE(t->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
     // Laid out for the screen's size in logical pixels, whatever its device pixels.
-    const QSizeF pantalla = QSizeF(PantallaLogica) * TwipsPorPixel;
-    const std::vector<RectTwips> marcos = MarcosDeCartas(3, pantalla.width(), pantalla.height());
+    // 1280 x 800 pixels are 19200 x 12000 twips: 12 pairs in 4 rows of 6
+    // cards 3050 twips wide from left 300; rows at 300, 2850, 5500 and 8150,
+    // 2550 then 2600 high; each pane at 1, 100 in its card, 1 twip narrower
+    // and 125 lower. In pixels, every edge rounded to the nearest:
+    // Cards touch side by side; the rows do not.
+    const int lefts[] = {20, 223, 427, 630, 833, 1037, 1240};
+    const int tops[] = {20, 190, 367, 543};
+    const int altos[] = {170, 173, 173, 174};
+    const int altosPanel[] = {161, 165, 165, 165};
     for (int i = 0; i < MaxCartas; ++i) {
-        const RectTwips& m = marcos[static_cast<std::size_t>(i)];
-        QCOMPARE(marco(t, i)->geometry(), RectPixeles(m));
-        QCOMPARE(panel(t, i)->geometry(), RectPixeles(PanelDeMarco(m)));
+        const int fila = i / 6;
+        const int columna = i % 6;
+        QCOMPARE(marco(t, i)->geometry(), QRect(lefts[columna], tops[fila],
+                                                lefts[columna + 1] - lefts[columna], altos[fila]));
+        QCOMPARE(panel(t, i)->geometry(), QRect(0, 7, 203, altosPanel[fila]));
     }
-    QCOMPARE(
-        hijo<QLabel>(t, QStringLiteral("Label1_1"))->pos(),
-        QPoint(APixeles(LeftSegundoJugador(pantalla.width())), APixeles(Diseno::Form2::TopLabel1)));
+    // The second player's label at a third of the screen from the right:
+    // left 12800, top -25 twips.
+    QCOMPARE(hijo<QLabel>(t, QStringLiteral("Label1_1"))->pos(), QPoint(853, -2));
     for (int c = 0; c < MaxCartas; ++c)
         QVERIFY(panel(t, c)->TieneDibujo());
     encontrar(t, 0);

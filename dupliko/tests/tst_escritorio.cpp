@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString TituloTablero = QStringLiteral("Dupliko 1.0 - @QUOR"); // also the splash window's
@@ -72,12 +74,14 @@ std::optional<TVentanaX> esperarTablero(const TEscritorio& e) {
     return std::nullopt;
 }
 
-// The 8 cards of a 4-pair board, on the screen.
+// The 8 cards of a 4-pair board, on the screen. The screen is 19200 x 15360
+// twips: 2 rows of 4 cards 4650 twips wide from left 300, rows at 300 and
+// 7530, both 6880 high; in pixels, every edge rounded to the nearest.
 QList<QRect> cartasEnPantalla(const TVentanaX& tablero) {
     QList<QRect> cartas;
-    for (const RectTwips& m :
-         MarcosDeCartas(0, Pantalla.width() * TwipsPorPixel, Pantalla.height() * TwipsPorPixel))
-        cartas << RectPixeles(m).translated(tablero.Marco.topLeft());
+    for (const int top : {20, 502})
+        for (const int left : {20, 330, 640, 950})
+            cartas << QRect(left, top, 310, 459).translated(tablero.Marco.topLeft());
     return cartas;
 }
 
@@ -192,13 +196,17 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     const auto splash = e.EsperarVentana(TituloTablero);
     QVERIFY(splash);
     QVERIFY(!maximizable(e, *splash));
-    e.Esperar(300);
+    QVERIFY2(e.EsperarDibujada(*splash), "the splash window was never drawn");
     e.Clic(centro(*splash, Diseno::Form5::Command1)); // "CONTINUAR"
     const auto jugadores = e.EsperarVentana(QStringLiteral("Tus datos son"));
     QVERIFY(jugadores);
     QVERIFY(!maximizable(e, *jugadores));
+    QVERIFY2(e.EsperarDibujada(*jugadores), "the players window was never drawn");
+    const QImage antesDeElegir = e.Captura().copy(jugadores->Marco);
     e.Clic(centro(*jugadores, Diseno::Form3::Command1[0])); // "1 jugador"
-    e.Esperar(300);
+    // The choice shows the name box, which takes the keys.
+    QVERIFY2(e.EsperarQue([&] { return e.Captura().copy(jugadores->Marco) != antesDeElegir; }),
+             "choosing one player changed nothing");
     e.Escribir(Nombre);
     e.Tecla(QStringLiteral("Return")); // "ACEPTAR"
     const auto parejas = e.EsperarVentana(QStringLiteral("Selecciona el número de parejas"));
@@ -209,8 +217,13 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     const auto tablero = esperarTablero(e);
     QVERIFY(tablero);
     const QList<QRect> cartas = cartasEnPantalla(*tablero);
-    e.Esperar(500);
-    QImage captura = e.Captura();
+    QImage captura;
+    QVERIFY2(e.EsperarQue([&] {
+        captura = e.Captura();
+        return std::all_of(cartas.begin(), cartas.end(),
+                           [&](const QRect& carta) { return bocaAbajo(captura, carta); });
+    }),
+             "the cards were never dealt face down");
     e.Guardar(captura, QStringLiteral("dupliko-tablero"));
     // A face-down card without the focus: its edge against the board beside it.
     const QRect abajo = cartas[4];
@@ -229,8 +242,10 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     // The first card has the focus, but no ring until a key is used on the board.
     QCOMPARE(cartasConAnillo(captura, cartas), QList<int>());
     e.Tecla(QStringLiteral("Right"));
-    e.Esperar(300);
-    captura = e.Captura();
+    e.EsperarQue([&] {
+        captura = e.Captura();
+        return !cartasConAnillo(captura, cartas).isEmpty();
+    });
     e.Guardar(captura, QStringLiteral("dupliko-anillo-tras-tecla"));
     QCOMPARE(cartasConAnillo(captura, cartas), QList<int>{1});
 
@@ -264,8 +279,14 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     // The end window, 2 seconds after the last pair.
     const auto fin = e.EsperarVentana(TituloFin);
     QVERIFY(fin);
-    e.Esperar(300);
-    captura = e.Captura();
+    // The number of attempts is drawn whole, though the name does not fit.
+    const QRect linea1 = RectPixeles(Diseno::Form4::Label1).translated(fin->Marco.topLeft());
+    const QString intentos = QStringLiteral("con  %1 intentos").arg(4 + fallos);
+    QVERIFY2(e.EsperarQue([&] {
+        captura = e.Captura();
+        return muestraTexto(captura.copy(linea1), intentos);
+    }),
+             qPrintable(intentos));
     e.Guardar(captura, QStringLiteral("dupliko-fin"));
     QVERIFY(!maximizable(e, *fin));
     QCOMPARE(duenoDe(e, *fin), tablero->Id.toULongLong());
@@ -276,16 +297,17 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     const double contrasteMarcador = contrasteTinta(captura.copy(marcador));
     qInfo("score box digits: %.2f:1", contrasteMarcador);
     QVERIFY(contrasteMarcador >= 4.5);
-    // The number of attempts is drawn whole, though the name does not fit.
-    const QRect linea1 = RectPixeles(Diseno::Form4::Label1).translated(fin->Marco.topLeft());
-    const QString intentos = QStringLiteral("con  %1 intentos").arg(4 + fallos);
-    QVERIFY2(muestraTexto(captura.copy(linea1), intentos), qPrintable(intentos));
 
     // Minimised, the end window comes back with its board: nothing is lost.
+    // The watch on the desktop sees it go before it is looked for again.
+    TEspiaVentanas espia(e);
+    QVERIFY2(espia.Listo(), "cannot watch the desktop");
+    espia.Seguir(fin->Id);
     QVERIFY(e.Minimizar(fin->Id));
-    e.Esperar(1500);
-    QVERIFY(e.Visible(fin->Id));
-    QVERIFY(e.Visible(tablero->Id));
+    QVERIFY2(e.EsperarQue([&] { return espia.Retiradas() > 0; }),
+             "the end window was not minimised");
+    QVERIFY2(e.EsperarQue([&] { return e.Visible(fin->Id) && e.Visible(tablero->Id); }),
+             "the end window or its board did not come back");
     e.Guardar(e.Captura(), QStringLiteral("dupliko-fin-tras-minimizar"));
     e.Clic(centro(*fin, Diseno::Form4::Command1)); // "SEGUIR JUGANDO"
     QVERIFY(e.EsperarSinVentana(TituloFin));

@@ -1,18 +1,16 @@
 // Hostile picture folders and player names, each a row run through the real
 // windows in a temporary program folder: every row ends with a clear outcome
 // (a game that can be played to its end, broken pictures shown by a
-// substitute, or the message for too few pictures), in bounded time, and no
-// file of the folder is lost or overwritten.
+// substitute, or the message for too few pictures) without reading a
+// picture whole, and no file of the folder is lost or overwritten.
 
 #include "Controles.h"
-#include "Disenos.h"
 #include "Escenario.h"
 #include "Pantalla.h"
 #include "Twips.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -32,6 +30,22 @@ void entregar(const QDir& programa, int ultimo) {
     crearDibujos(programa.path(), 1, ultimo);
     crearDibujo(programa.filePath(QStringLiteral("pensar.gif")));
 }
+
+// What this process has read so far, in bytes, from files, pipes and the
+// like (Linux's count); -1 where it cannot be known.
+qint64 bytesLeidos() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linea : io.readAll().split('\n'))
+        if (linea.startsWith("rchar:"))
+            return linea.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// Far above what a deal of the largest board reads from the delivered
+// pictures, far below a hostile picture read whole.
+constexpr qint64 MaximoLeidoAlRepartir = 64 * 1024 * 1024;
 
 QString graficos(const QDir& programa) {
     return RutaGraficos(programa.path());
@@ -293,10 +307,13 @@ void TstHostiles::carpetasHostiles() {
         QSKIP(qPrintable(saltar));
     const auto antes = inventario(programa.path());
 
-    QElapsedTimer reloj;
-    reloj.start();
+    const qint64 leidosAntes = bytesLeidos();
     const bool tablero = jugarConAna(e, opcion);
-    QVERIFY2(reloj.elapsed() < 10000, "the deal took too long");
+    // The deal looks at each file, it never reads a picture whole: the 1 GB
+    // one counts as broken without being read.
+    const qint64 leidos = bytesLeidos() - leidosAntes;
+    QVERIFY2(leidosAntes >= 0 && leidos < MaximoLeidoAlRepartir,
+             qPrintable(QString::number(leidos)));
     if (resultado == Resultado::Aviso) {
         QVERIFY(!tablero);
         QCOMPARE(e.avisos.mostrados.size(), 1);
@@ -339,67 +356,59 @@ void TstHostiles::nombresDeJugadores_data() {
     QTest::addColumn<bool>("dos");
     QTest::addColumn<QString>("nombre1");
     QTest::addColumn<QString>("nombre2");
-    QTest::addColumn<bool>("aceptado");
     const QString mil = QString(1000, QLatin1Char('W'));
     QString frase;
     while (frase.size() < 1000)
         frase += QStringLiteral("Ana María ");
     frase.truncate(1000);
-    QTest::newRow("empty") << false << QString() << QString() << false;
-    QTest::newRow("two empty boxes") << true << QString() << QString() << false;
-    QTest::newRow("only spaces") << false << QStringLiteral("   ") << QString() << true;
-    QTest::newRow("leading spaces") << false << QStringLiteral("  Ana") << QString() << true;
+    QTest::newRow("only spaces") << false << QStringLiteral("   ") << QString();
+    QTest::newRow("leading spaces") << false << QStringLiteral("  Ana") << QString();
     QTest::newRow("a long name alone")
-        << false << QStringLiteral("Maximiliano Alejandro") << QString() << true;
+        << false << QStringLiteral("Maximiliano Alejandro") << QString();
     QTest::newRow("two long names") << true << QStringLiteral("Maximiliano Alejandro")
-                                    << QStringLiteral("Bartolomé Eustaquio Fernández") << true;
-    QTest::newRow("1000 letters, one word") << false << mil << QString() << true;
-    QTest::newRow("1000 characters of words") << true << frase << mil << true;
+                                    << QStringLiteral("Bartolomé Eustaquio Fernández");
+    QTest::newRow("1000 letters, one word") << false << mil << QString();
+    QTest::newRow("1000 characters of words") << true << frase << mil;
     QTest::newRow("accents and emoji")
-        << true << QStringLiteral("José Ñandú Çà 😀🎉") << QStringLiteral("Zoë 👩‍👧") << true;
+        << true << QStringLiteral("José Ñandú Çà 😀🎉") << QStringLiteral("Zoë 👩‍👧");
     QTest::newRow("right-to-left")
-        << true << QStringLiteral("مريم العربية") << QStringLiteral("דוד עברית") << true;
+        << true << QStringLiteral("مريم العربية") << QStringLiteral("דוד עברית");
 }
 
 void TstHostiles::nombresDeJugadores() {
     QFETCH(bool, dos);
     QFETCH(QString, nombre1);
     QFETCH(QString, nombre2);
-    QFETCH(bool, aceptado);
     Escenario e;
     QVERIFY(aceptar(e, nombre1, nombre2, dos));
     Ventana* form1 = e.Abierta(IdVentana::Form1);
-    QCOMPARE(form1 != nullptr, aceptado);
-    if (!aceptado)
-        return;
+    QVERIFY(form1);
     QCOMPARE(e.contexto.modulo.Nombre1, nombre1); // exactly as typed
     QCOMPARE(e.contexto.modulo.Nombre2, dos ? nombre2 : QString());
     QVERIFY(pulsar(form1, QStringLiteral("Command1_0")));
     Form2* t = e.tablero();
     QVERIFY(t && t->isVisible());
 
-    const QSizeF pantalla = PantallaTwips();
-    const std::vector<RectTwips> marcos = MarcosDeCartas(0, pantalla.width(), pantalla.height());
-    for (std::size_t i = 0; i < marcos.size(); ++i) {
-        const RectTwips& m = marcos[i];
-        QCOMPARE(marco(t, static_cast<int>(i))->geometry(), RectPixeles(m));
-    }
+    // The 800 x 800 screen is 12000 x 12000 twips: 4 pairs in 2 rows of 4
+    // cards 2850 twips wide from left 300, rows at 300 and 5850, both 5200
+    // high; in pixels, every edge rounded to the nearest.
+    QCOMPARE(PantallaTwips(), QSizeF(12000, 12000));
+    const int lefts[] = {20, 210, 400, 590};
+    const int tops[] = {20, 390};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(marco(t, i)->geometry(), QRect(lefts[i % 4], tops[i / 4], 190, 347));
     auto* etiqueta0 = hijo<EtiquetaAjustada>(t, QStringLiteral("Label1_0"));
     QCOMPARE(etiqueta0->text(), QStringLiteral("juegas ") + nombre1);
-    QCOMPARE(
-        fueraDeSitio(etiqueta0,
-                     RectPixeles(Diseno::Form2::LeftLabel1_0, Diseno::Form2::TopLabel1,
-                                 Diseno::Form2::Label1[0].width, Diseno::Form2::Label1[0].height)),
-        QString());
+    QCOMPARE(fueraDeSitio(etiqueta0, QRect(60, -2, 273, 41)), // 900, -25, 4095 x 615 twips
+             QString());
     QCOMPARE(etiqueta0->LineasMostradas().size(), 1);
     QVERIFY(etiqueta0->LineasMostradas().first().startsWith(QStringLiteral("juegas")));
     if (QFontMetrics(etiqueta0->font()).horizontalAdvance(etiqueta0->text()) > etiqueta0->width())
         QVERIFY(etiqueta0->LineasMostradas().first().endsWith(QChar(0x2026)));
     if (dos) {
         auto* etiqueta1 = hijo<EtiquetaAjustada>(t, QStringLiteral("Label1_1"));
-        const RectTwips sitio{LeftSegundoJugador(pantalla.width()), Diseno::Form2::TopLabel1,
-                              Diseno::Form2::Label1[1].width, Diseno::Form2::Label1[1].height};
-        QCOMPARE(fueraDeSitio(etiqueta1, RectPixeles(sitio)), QString());
+        // 8000 (two thirds of the screen), -25, 4455 x 615 twips.
+        QCOMPARE(fueraDeSitio(etiqueta1, QRect(533, -2, 297, 41)), QString());
     }
 
     QCOMPARE(resultadoVisible(etiqueta0, QStringLiteral("juegas ") + nombre1), QString());
@@ -409,9 +418,9 @@ void TstHostiles::nombresDeJugadores() {
         auto* linea1 = hijo<EtiquetaAjustada>(form4, QStringLiteral("Label1"));
         auto* linea2 = hijo<EtiquetaAjustada>(form4, QStringLiteral("Label2"));
         final.clear();
-        final << fueraDeSitio(linea1, RectPixeles(Diseno::Form4::Label1))
-              << fueraDeSitio(linea2, RectPixeles(Diseno::Form4::Label2))
-              << resultadoVisible(linea1, nombre1)
+        // 960, 480, 5895 x 1095 and 960, 1920, 6015 x 1215 twips.
+        final << fueraDeSitio(linea1, QRect(64, 32, 393, 73))
+              << fueraDeSitio(linea2, QRect(64, 128, 401, 81)) << resultadoVisible(linea1, nombre1)
               << (dos ? resultadoVisible(linea2, nombre2) : QString());
         pulsar(form4, QStringLiteral("Command1"));
     });

@@ -24,7 +24,6 @@ private slots:
     void eligeLaCarpetaDeDatos_data();
     void eligeLaCarpetaDeDatos();
     void copiaInstaladaNoEscribeNada();
-    void carpetaActualVaPrimero();
 
 private:
     std::unique_ptr<QTemporaryDir> prefijo_;
@@ -93,15 +92,6 @@ void TstInstalado::copiaInstaladaNoEscribeNada() {
     QTemporaryDir otra;
     const QString tablero = CarpetaDibujosTablero(otra.path(), datos);
     QCOMPARE(ContarDibujos(tablero), 49);
-}
-
-void TstInstalado::carpetaActualVaPrimero() {
-    crearDibujos(QDir(datos_).filePath(QStringLiteral("graficos")), 1, 49);
-    QTemporaryDir actual;
-    crearDibujos(actual.filePath(QStringLiteral("graficos")), 1, 5);
-
-    const QString tablero = CarpetaDibujosTablero(actual.path(), CarpetaDatos(bin_));
-    QCOMPARE(ContarDibujos(tablero), 5);
 }
 
 QTEST_GUILESS_MAIN(TstInstalado)

@@ -30,7 +30,7 @@ void TstPrograma::primeraEjecucionPreparaGraficos() {
         escritorio.Lanzar(programa.filePath(QStringLiteral("Dupliko")), {}, carpeta.path());
         const auto splash = escritorio.EsperarVentana(QStringLiteral("Dupliko 1.0 - @QUOR"), 20000);
         QVERIFY2(splash, "the splash window did not appear");
-        escritorio.Esperar(500);
+        QVERIFY2(escritorio.EsperarDibujada(*splash), "the splash window was never drawn");
         escritorio.Clic(*splash, {192, 347}); // CONTINUAR
         QVERIFY2(escritorio.EsperarVentana(QStringLiteral("Tus datos son"), 20000),
                  "the players window did not appear");

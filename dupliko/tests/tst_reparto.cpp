@@ -19,7 +19,9 @@ private slots:
     void repartoCumpleSusInvariantes_data();
     void repartoCumpleSusInvariantes();
     void valorRepetidoSeSorteaDeNuevo();
+    void carpetaDelTablero_data();
     void carpetaDelTablero();
+    void cartasSinMover();
     void barajaDeLasCarpetas_data();
     void barajaDeLasCarpetas();
 };
@@ -101,26 +103,56 @@ void TstReparto::valorRepetidoSeSorteaDeNuevo() {
     QCOMPARE(r.Parejas[3], (std::array<std::int16_t, 2>{5, 6}));
 }
 
+// "graficos" in the working folder wins whenever it exists, even empty or
+// with fewer pictures than the program's (an installed copy's included).
+void TstReparto::carpetaDelTablero_data() {
+    QTest::addColumn<int>("enTrabajo");  // pictures in the working folder's graficos; -1: none
+    QTest::addColumn<int>("enPrograma"); // the same beside the program (or in the data folder)
+    QTest::addColumn<bool>("deTrabajo");
+    QTest::addColumn<int>("contados");
+    QTest::newRow("none in the working folder") << -1 << 49 << false << 49;
+    QTest::newRow("an empty one in the working folder") << 0 << 49 << true << 0;
+    QTest::newRow("the working folder's, though fewer") << 5 << 49 << true << 5;
+    QTest::newRow("none anywhere") << -1 << -1 << false << 0;
+}
+
 void TstReparto::carpetaDelTablero() {
+    QFETCH(int, enTrabajo);
+    QFETCH(int, enPrograma);
+    QFETCH(bool, deTrabajo);
+    QFETCH(int, contados);
+    QTemporaryDir trabajo;
+    QTemporaryDir programa;
+    for (const auto& [carpeta, dibujos] :
+         {std::pair{&trabajo, enTrabajo}, {&programa, enPrograma}}) {
+        if (dibujos >= 0)
+            QVERIFY(QDir(carpeta->path()).mkdir(QStringLiteral("graficos")));
+        if (dibujos > 0)
+            crearDibujos(RutaGraficos(carpeta->path()), 1, dibujos);
+    }
+    const QString elegida = CarpetaDibujosTablero(trabajo.path(), programa.path());
+    QCOMPARE(
+        elegida,
+        QDir(deTrabajo ? trabajo.path() : programa.path()).filePath(QStringLiteral("graficos")));
+    QCOMPARE(ContarDibujos(elegida), contados);
+}
+
+// Cards that could not be moved are read where they lie, beside the
+// program, while they make the longer run; on a tie "graficos" wins.
+void TstReparto::cartasSinMover() {
     QTemporaryDir actual;
     QTemporaryDir programa;
     const QString enPrograma = QDir(programa.path()).filePath(QStringLiteral("graficos"));
-    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), enPrograma);
-    // Cards that could not be moved are read where they lie, while they make
-    // the longer run; on a tie "graficos" wins.
     crearDibujos(programa.path(), 1, 3);
     QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), programa.path());
     crearDibujos(enPrograma, 1, 2);
     QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), programa.path());
     crearDibujos(enPrograma, 3, 3);
     QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), enPrograma);
-    QDir(actual.path()).mkdir(QStringLiteral("graficos"));
-    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()),
-             QDir(actual.path()).filePath(QStringLiteral("graficos")));
 }
 
 // Where the pictures lie for one deal.
-enum class Donde { Programa, Trabajo, Ninguna };
+enum class Donde { Programa, Ninguna };
 Q_DECLARE_METATYPE(Donde)
 
 void TstReparto::barajaDeLasCarpetas_data() {
@@ -138,8 +170,6 @@ void TstReparto::barajaDeLasCarpetas_data() {
     QTest::newRow("no names file") << Donde::Programa << 10 << 10 << QByteArray() << true << 0;
     QTest::newRow("names file shorter than the pictures")
         << Donde::Programa << 6 << 6 << QByteArray("3\tpez\n") << true << 1;
-    QTest::newRow("the working folder's pictures first")
-        << Donde::Trabajo << 8 << 4 << dos << true << 2;
 }
 
 void TstReparto::barajaDeLasCarpetas() {
@@ -151,11 +181,7 @@ void TstReparto::barajaDeLasCarpetas() {
     QFETCH(int, nombrados);
     QTemporaryDir trabajo;
     QTemporaryDir programa;
-    // The other folder holds more pictures, which must not be counted.
-    const QString carpeta =
-        RutaGraficos(donde == Donde::Trabajo ? trabajo.path() : programa.path());
-    if (donde == Donde::Trabajo)
-        crearDibujos(RutaGraficos(programa.path()), 1, 49);
+    const QString carpeta = RutaGraficos(programa.path());
     if (donde != Donde::Ninguna)
         crearDibujos(carpeta, 1, dibujos);
     if (!nombres.isNull()) {

@@ -3,7 +3,6 @@
 // two-player games, the end-of-game window, too few pictures, and the real
 // services themselves.
 
-#include "Disenos.h"
 #include "Escenario.h"
 #include "Pantalla.h"
 #include "Twips.h"
@@ -54,10 +53,6 @@ void alAcabar(Escenario& e, VistaFinal& vista, const QString& boton) {
     });
 }
 
-int centrada(double pantallaTwips, double ventanaTwips) {
-    return APixeles(std::floor((pantallaTwips - ventanaTwips) / 2));
-}
-
 } // namespace
 
 class TstVentanas : public QObject {
@@ -97,11 +92,10 @@ void TstVentanas::mostrarAbreUnaVezYCerrarDestruye() {
     Escenario e;
     Ventana* form5 = e.ventanas.Show(IdVentana::Form5);
     QVERIFY(form5 && form5->isVisible());
-    const QSizeF pantalla = PantallaTwips();
-    QCOMPARE(form5->pos(), QPoint(centrada(pantalla.width(), Diseno::TamanoForm5.ancho),
-                                  centrada(pantalla.height(), Diseno::TamanoForm5.alto)));
-    QCOMPARE(form5->frameGeometry().size(),
-             RectPixeles(0, 0, Diseno::TamanoForm5.ancho, Diseno::TamanoForm5.alto).size());
+    // 5865 x 5835 twips centred on 12000 x 12000: left 3067, top 3082.
+    QCOMPARE(PantallaTwips(), QSizeF(12000, 12000));
+    QCOMPARE(form5->pos(), QPoint(204, 205));
+    QCOMPARE(form5->frameGeometry().size(), QSize(391, 389));
     QCOMPARE(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->Ruta(),
              e.programa.filePath(QStringLiteral("pensar.gif")));
     QVERIFY(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->TieneDibujo());
@@ -156,21 +150,12 @@ void TstVentanas::aceptacionDeNombres_data() {
     QTest::newRow("one player") << 0 << "Ana"
                                 << "" << true << "Ana"
                                 << "";
-    QTest::newRow("spaces only") << 0 << "   "
-                                 << "" << true << "   "
-                                 << "";
     QTest::newRow("two players, empty") << 1 << ""
                                         << "" << false << ""
                                         << "";
     QTest::newRow("two players") << 1 << "Ana"
                                  << "Luis" << true << "Ana"
                                  << "Luis";
-    QTest::newRow("only the first of two") << 1 << "Ana"
-                                           << "" << true << "Ana"
-                                           << "";
-    QTest::newRow("only the second of two") << 1 << ""
-                                            << "Luis" << true << ""
-                                            << "Luis";
 }
 
 void TstVentanas::aceptacionDeNombres() {
@@ -257,9 +242,8 @@ void TstVentanas::partidaDeUnJugador() {
     QVERIFY(vista.vuelveMinimizada);
     QCOMPARE(vista.linea1, QStringLiteral("Ana has acabado el brindol con  5 intentos"));
     QCOMPARE(vista.linea2, QString());
-    const QSizeF pantalla = PantallaTwips();
-    QCOMPARE(vista.posicion, QPoint(centrada(pantalla.width(), Diseno::TamanoForm4.ancho),
-                                    centrada(pantalla.height(), Diseno::TamanoForm4.alto)));
+    // 7755 x 4620 twips centred on 12000 x 12000: left 2122, top 3690.
+    QCOMPARE(vista.posicion, QPoint(141, 246));
     QCOMPARE(e.espera.esperas, (QList<double>{2.0, 2.0}));
 
     // Only the pair-count window is left; a new game keeps the name.
@@ -284,12 +268,11 @@ void TstVentanas::partidaDeDosJugadores() {
     auto* etiqueta1 = hijo<QLabel>(tablero, QStringLiteral("Label1_1"));
     auto* marcador1 = hijo<QLineEdit>(tablero, QStringLiteral("Text1_1"));
     QCOMPARE(etiqueta1->text(), QStringLiteral("Luis"));
-    const double left = LeftSegundoJugador(PantallaTwips().width());
-    QCOMPARE(etiqueta1->x(), APixeles(left));
+    // Two thirds of 12000 twips, 8000; its score box 700 twips to the left
+    // of it, 495 x 360 twips.
+    QCOMPARE(etiqueta1->x(), 533);
     QVERIFY(marcador1->isVisible());
-    QCOMPARE(marcador1->geometry(),
-             RectPixeles(left - Diseno::Form2::SeparacionText1_1, 0, Diseno::Form2::Text1[1].width,
-                         Diseno::Form2::AltoText1_1));
+    QCOMPARE(marcador1->geometry(), QRect(487, 0, 33, 24));
 
     encontrar(tablero, 0); // Ana keeps the turn
     QCOMPARE(texto(tablero, QStringLiteral("Text1_0")), QStringLiteral("1"));

@@ -14,13 +14,14 @@
 namespace {
 
 constexpr int EsperaHerramienta = 20000;
+constexpr int EsperaGestor = 10000;
 
 bool Existe(const QString& herramienta) {
     return !QStandardPaths::findExecutable(herramienta).isEmpty();
 }
 
 // Ends a process politely, then for good.
-void Terminar(QProcess& proceso) {
+void TerminarProceso(QProcess& proceso) {
     if (proceso.state() == QProcess::NotRunning)
         return;
     proceso.terminate();
@@ -68,11 +69,11 @@ TEscritorio::TEscritorio(QSize pantalla) {
 
 TEscritorio::~TEscritorio() {
     for (auto& programa : programas_)
-        Terminar(*programa);
+        TerminarProceso(*programa);
     if (gestor_)
-        Terminar(*gestor_);
+        TerminarProceso(*gestor_);
     if (servidor_)
-        Terminar(*servidor_);
+        TerminarProceso(*servidor_);
 }
 
 // Xvfb chooses a free display itself (-displayfd), which no other server
@@ -102,8 +103,10 @@ bool TEscritorio::Iniciar(QSize pantalla) {
     pantalla_ = QStringLiteral(":%1").arg(QString::fromLatin1(numero.trimmed()));
 
     // On a loaded machine openbox may still lose a race with the server:
-    // a window manager that ended is started again, a few times.
-    for (int intento = 0; intento < 3; ++intento) {
+    // a window manager that ended, or that has not taken the screen after
+    // ten seconds (one that lost the race may hang without ending), is
+    // started again, a few times.
+    for (int intento = 0; intento < 4; ++intento) {
         gestor_ = std::make_unique<QProcess>();
         gestor_->setProcessEnvironment(Entorno());
         gestor_->setStandardOutputFile(QProcess::nullDevice());
@@ -111,13 +114,13 @@ bool TEscritorio::Iniciar(QSize pantalla) {
         gestor_->start(QStringLiteral("openbox"), {});
         if (!gestor_->waitForStarted(10000))
             continue;
-        QDeadlineTimer fin(EsperaHerramienta * 2);
+        QDeadlineTimer fin(EsperaGestor);
         while (gestor_->state() == QProcess::Running && !fin.hasExpired()) {
             if (GestorListo())
                 return true;
             QThread::msleep(50);
         }
-        Terminar(*gestor_);
+        TerminarProceso(*gestor_);
     }
     error_ = QStringLiteral("openbox did not take the screen %1").arg(pantalla_);
     return false;
@@ -148,7 +151,7 @@ QString TEscritorio::Ejecutar(const QString& programa, const QStringList& argume
     proceso.start(programa, argumentos);
     const bool terminado = proceso.waitForFinished(EsperaHerramienta);
     if (!terminado)
-        Terminar(proceso);
+        TerminarProceso(proceso);
     if (bien)
         *bien =
             terminado && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
@@ -171,6 +174,10 @@ QProcess* TEscritorio::Lanzar(const QProcessEnvironment& entorno, const QString&
     proceso->waitForStarted(10000);
     programas_.push_back(std::move(proceso));
     return programas_.back().get();
+}
+
+void TEscritorio::Terminar(QProcess* programa) {
+    TerminarProceso(*programa);
 }
 
 std::optional<TVentanaX> TEscritorio::Leer(const QString& id) const {
@@ -208,26 +215,56 @@ int TEscritorio::Contar(const QString& titulo) const {
     return cuantas;
 }
 
-std::optional<TVentanaX> TEscritorio::EsperarVentana(const QString& titulo, int ms) const {
+bool TEscritorio::EsperarQue(const std::function<bool()>& condicion, int ms) const {
     QDeadlineTimer fin(ms);
     do {
-        for (const TVentanaX& ventana : Ventanas()) {
-            if (ventana.Titulo == titulo)
-                return ventana;
-        }
-        Dormir(100);
-    } while (!fin.hasExpired());
-    return std::nullopt;
-}
-
-bool TEscritorio::EsperarSinVentana(const QString& titulo, int ms) const {
-    QDeadlineTimer fin(ms);
-    do {
-        if (Contar(titulo) == 0)
+        if (condicion())
             return true;
         Dormir(100);
     } while (!fin.hasExpired());
     return false;
+}
+
+std::optional<TVentanaX> TEscritorio::EsperarVentana(const QString& titulo, int ms) const {
+    std::optional<TVentanaX> encontrada;
+    EsperarQue(
+        [&] {
+            for (const TVentanaX& ventana : Ventanas()) {
+                if (ventana.Titulo == titulo) {
+                    encontrada = ventana;
+                    return true;
+                }
+            }
+            return false;
+        },
+        ms);
+    return encontrada;
+}
+
+bool TEscritorio::EsperarSinVentana(const QString& titulo, int ms) const {
+    return EsperarQue([&] { return Contar(titulo) == 0; }, ms);
+}
+
+bool TEscritorio::EsperarDibujada(const TVentanaX& ventana, int ms) const {
+    return EsperarQue(
+        [&] {
+            const QImage area = Captura().copy(ventana.Marco);
+            for (int y = 0; y < area.height(); ++y)
+                for (int x = 0; x < area.width(); ++x)
+                    if (area.pixel(x, y) != area.pixel(0, 0))
+                        return true;
+            return false;
+        },
+        ms);
+}
+
+bool TEscritorio::EsperarActiva(const TVentanaX& ventana, int ms) const {
+    return EsperarQue(
+        [&] {
+            return Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
+                       .trimmed() == ventana.Id;
+        },
+        ms);
 }
 
 void TEscritorio::Clic(QPoint raiz, int boton) const {
@@ -263,7 +300,7 @@ QImage TEscritorio::Captura() const {
     proceso.start(QStringLiteral("import"),
                   {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     if (!proceso.waitForFinished(EsperaHerramienta)) {
-        Terminar(proceso);
+        TerminarProceso(proceso);
         return {};
     }
     return QImage::fromData(proceso.readAllStandardOutput(), "PNG")

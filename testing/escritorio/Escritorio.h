@@ -8,12 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QColor;
 class QProcess;
+struct _XDisplay;
 
 // A real desktop for tests that must see what a player sees: a private X
 // server (Xvfb) with a window manager (openbox) on it, programs started on
@@ -53,12 +55,16 @@ public:
     QProcessEnvironment Entorno() const;
 
     /// Starts `programa` on this desktop, its output forwarded to the test's.
-    /// The process belongs to the desktop and ends with it.
+    /// The process belongs to the desktop and ends with it, or earlier with
+    /// Terminar().
     QProcess* Lanzar(const QString& programa, const QStringList& argumentos = {},
                      const QString& carpeta = {});
     /// As above, with an environment of the caller's (another display, say).
     QProcess* Lanzar(const QProcessEnvironment& entorno, const QString& programa,
                      const QStringList& argumentos = {}, const QString& carpeta = {});
+    /// Ends a program started here, politely, then for good; its windows go
+    /// with it.
+    void Terminar(QProcess* programa);
 
     /// Mapped (viewable) top-level windows that carry a title.
     QList<TVentanaX> Ventanas() const;
@@ -66,6 +72,14 @@ public:
     bool EsperarSinVentana(const QString& titulo, int ms = 15000) const;
     /// Number of mapped windows titled `titulo`.
     int Contar(const QString& titulo) const;
+    /// Polls `condicion` until it holds; false when it still fails after `ms`.
+    bool EsperarQue(const std::function<bool()>& condicion, int ms = 15000) const;
+    /// Waits until the window shows a drawing on the screen: its client area
+    /// is no longer of one colour, as the server leaves a window not yet
+    /// painted.
+    bool EsperarDibujada(const TVentanaX& ventana, int ms = 15000) const;
+    /// Waits until the window manager gives the window the keyboard focus.
+    bool EsperarActiva(const TVentanaX& ventana, int ms = 15000) const;
 
     // Real input. Key names are xdotool's: "Return", "space", "Left", "alt+j".
     void Clic(QPoint raiz, int boton = 1) const;
@@ -80,7 +94,9 @@ public:
     QImage Captura() const;
     /// Saves a picture as `nombre`.png in $JUEGOS_CAPTURAS when that is set.
     void Guardar(const QImage& imagen, const QString& nombre) const;
-    /// Lets the programs run for `ms` while this process keeps its events going.
+    /// Lets the programs run for `ms` while this process keeps its events
+    /// going: for a stimulus that lasts a while (a key held down), never to
+    /// wait for a result, which EsperarQue() polls for.
     void Esperar(int ms) const;
 
     /// Values of a window property as xprop prints them, e.g. the atoms of
@@ -103,6 +119,37 @@ private:
     std::unique_ptr<QProcess> servidor_;
     std::unique_ptr<QProcess> gestor_;
     std::vector<std::unique_ptr<QProcess>> programas_;
+};
+
+/// Watches the desktop's top-level windows through a connection of its own
+/// to the X server. The watch is in force once the constructor returns (the
+/// server has confirmed it), so nothing that happens afterwards is missed:
+/// a test that counts what a key did counts from before the key.
+class TEspiaVentanas {
+public:
+    explicit TEspiaVentanas(const TEscritorio& escritorio);
+    ~TEspiaVentanas();
+    TEspiaVentanas(const TEspiaVentanas&) = delete;
+    TEspiaVentanas& operator=(const TEspiaVentanas&) = delete;
+
+    bool Listo() const { return conexion_ != nullptr; }
+    /// Watches the window itself too (an X window id, decimal): its own
+    /// unmapping counts among Retiradas(), also when its frame stays.
+    void Seguir(const QString& id);
+    /// Windows the window manager has taken in (framed) since the watch
+    /// began: every new box or window that was shown, once each.
+    int Enmarcadas();
+    /// Frames, and windows given to Seguir(), taken off the screen since the
+    /// watch began (hidden, minimised or closed).
+    int Retiradas();
+
+private:
+    void Leer();
+
+    _XDisplay* conexion_ = nullptr;
+    unsigned long raiz_ = 0;
+    int enmarcadas_ = 0;
+    int retiradas_ = 0;
 };
 
 /// WCAG 2.1 contrast ratio of two colours, 1 to 21.

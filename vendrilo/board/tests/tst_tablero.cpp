@@ -38,7 +38,6 @@ private slots:
     void celdasSeLeenEnOrdenDeSiembra();
     void puntosDeCadaLado_data();
     void puntosDeCadaLado();
-    void restaurarReproduceUnaInstantanea();
 };
 
 void TstTablero::nuevoTableroEmpiezaConCuatroEnCadaCasilla_data() {
@@ -220,33 +219,6 @@ void TstTablero::puntosDeCadaLado() {
     QFETCH(int, lado);
     QFETCH(int, puntos);
     QCOMPARE(Posicion(TPozos{}, 7, 9, 0).Puntos(static_cast<std::uint8_t>(lado)), puntos);
-}
-
-void TstTablero::restaurarReproduceUnaInstantanea() {
-    // Play a few moves, take the window's snapshot, and restore it on a
-    // fresh board that the machine opened: same pits, same scores, user to move.
-    TTablero jugado(1);
-    jugado.Mover(5, 1);
-    jugado.CambiarTurno();
-    jugado.Mover(0, 0);
-    jugado.CambiarTurno();
-    jugado.Mover(2, 1);
-    std::uint8_t casillas[12];
-    const TPozos pits = Leer(jugado);
-    for (int p = 0; p < 12; ++p) {
-        casillas[p] = static_cast<std::uint8_t>(pits[p]);
-    }
-    TTablero restaurado(0);
-    restaurado.Restaurar(casillas, static_cast<std::uint8_t>(jugado.Puntos(0)),
-                         static_cast<std::uint8_t>(jugado.Puntos(1)), 1);
-    QCOMPARE(Leer(restaurado), pits);
-    QCOMPARE(restaurado.Puntos(0), jugado.Puntos(0));
-    QCOMPARE(restaurado.Puntos(1), jugado.Puntos(1));
-    QCOMPARE(int(restaurado.DameTurno()), 1);
-
-    const TTablero copia(restaurado);
-    QCOMPARE(Leer(copia), pits);
-    QCOMPARE(int(copia.DameTurno()), 1);
 }
 
 QTEST_APPLESS_MAIN(TstTablero)

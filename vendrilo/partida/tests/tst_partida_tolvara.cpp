@@ -90,12 +90,23 @@ private slots:
         QCOMPARE(int(otro.DameTurno()), 0);
     }
 
+    // The scores go into the snapshot and come back with it; a copy of the
+    // board keeps the position and the side to move.
     void instantaneaConPuntos() {
         TTablero tablero(1);
         const std::uint8_t pozos[12] = {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 3};
         tablero.Restaurar(pozos, 30, 13, 1);
         tablero.Mover(5, 1); // captures pit 6
-        QCOMPARE(Instantanea(tablero), (TInstantanea{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 30, 15}));
+        const TInstantanea foto = Instantanea(tablero);
+        QCOMPARE(foto, (TInstantanea{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 30, 15}));
+
+        TTablero otro(0);
+        RestaurarInstantanea(otro, foto, 1);
+        QCOMPARE(otro.Puntos(0), 30);
+        QCOMPARE(otro.Puntos(1), 15);
+        const TTablero copia(otro);
+        QCOMPARE(Instantanea(copia), foto);
+        QCOMPARE(int(copia.DameTurno()), 1);
     }
 
     void comprobarJugada_data();

@@ -11,7 +11,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <array>
@@ -87,14 +90,48 @@ struct TVentanaPrueba {
     void Clic(TCelda celda) { ClicEnCelda(form->SGTablero, celda); }
 
     /// A key as the window system delivers it: to an open menu, else to the
-    /// window's focus or shortcut; at least a millisecond after the last one,
-    /// as from a real keyboard (a press with the very time of the release
-    /// before it is how X reports a repeat).
+    /// window's focus or shortcut, the modifiers pressed around it. Every
+    /// press and release carries its own time, one millisecond after the
+    /// event before, as from a real keyboard (a press with the very time of
+    /// the release before it is how X reports a repeat).
     void Teclear(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
-        QTest::qSleep(1);
-        if (QWidget* menu = QApplication::activePopupWidget())
-            QTest::keyClick(menu, tecla, modificadores);
-        else
-            QTest::keyClick(form->windowHandle(), tecla, modificadores);
+        const std::pair<Qt::KeyboardModifier, Qt::Key> teclasModificadoras[] = {
+            {Qt::ShiftModifier, Qt::Key_Shift},
+            {Qt::ControlModifier, Qt::Key_Control},
+            {Qt::AltModifier, Qt::Key_Alt},
+            {Qt::MetaModifier, Qt::Key_Meta}};
+        QWidget* menu = QApplication::activePopupWidget();
+        const QPointer<QWindow> ventana = menu ? menu->windowHandle() : form->windowHandle();
+        const auto enviar = [&](QEvent::Type tipo, Qt::Key cual, Qt::KeyboardModifiers activos,
+                                const QString& texto) {
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                ventana, ++hora_, tipo, cual, activos, texto);
+            QCoreApplication::processEvents();
+        };
+        Qt::KeyboardModifiers activos;
+        for (const auto& [modificador, teclaModificadora] : teclasModificadoras) {
+            if (modificadores & modificador) {
+                enviar(QEvent::KeyPress, teclaModificadora, activos, {});
+                activos |= modificador;
+            }
+        }
+        const char ascii = QTest::keyToAscii(tecla);
+        const QString texto = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+        enviar(QEvent::KeyPress, tecla, modificadores, texto);
+        if (!ventana) // the press closed it
+            return;
+        enviar(QEvent::KeyRelease, tecla, modificadores, texto);
+        for (auto i = std::size(teclasModificadoras); i-- > 0;) {
+            const auto& [modificador, teclaModificadora] = teclasModificadoras[i];
+            if (modificadores & modificador) {
+                enviar(QEvent::KeyRelease, teclaModificadora, activos, {});
+                activos &= ~modificador;
+            }
+        }
     }
+
+private:
+    // The time of the last synthetic key event, in milliseconds; shared by
+    // every window of the program, so that it only ever grows.
+    inline static ulong hora_ = 0;
 };

@@ -7,7 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -27,23 +27,32 @@ struct TCajaVista {
 };
 
 // Runs `accion` and answers every box it opens with the box's default
-// button (OK, or Yes), half a second after the box appeared, so that the
-// window manager has framed it; returns what each box showed.
+// button (OK, or Yes), once the window manager has framed the box and the
+// frame stands still for a few looks in a row; returns what each box showed.
 QList<TCajaVista> Cajas(TFormTolvara& form, const std::function<void()>& accion) {
     QList<TCajaVista> vistas;
     QMessageBox* vista = nullptr;
-    QElapsedTimer desde;
+    QRect marco;
+    int quieta = 0;
+    QDeadlineTimer limite;
     QTimer sondeo;
     QObject::connect(&sondeo, &QTimer::timeout, [&] {
         auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!caja || !caja->isVisible())
             return;
-        if (caja != vista) {
+        if (caja != vista)
+            limite.setRemainingTime(15000);
+        const bool enmarcada = caja->frameGeometry() != caja->geometry();
+        // A box never framed is taken as it stands at the limit: the checks
+        // of its place then fail, where waiting on would hang.
+        if (!limite.hasExpired() &&
+            (caja != vista || !enmarcada || caja->frameGeometry() != marco)) {
             vista = caja;
-            desde.start();
+            marco = caja->frameGeometry();
+            quieta = 0;
             return;
         }
-        if (desde.elapsed() < 500)
+        if (!limite.hasExpired() && ++quieta < 5)
             return;
         vistas << TCajaVista{
             caja->text(), caja->frameGeometry(), form.frameGeometry(),

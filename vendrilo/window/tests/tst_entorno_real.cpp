@@ -1,5 +1,6 @@
-// The real message boxes, the real one-second wait inside the window, and
-// the application object's handling of exceptions.
+// The real message boxes, the real one-second wait, and the application
+// object's handling of exceptions.
+#include "EntornoPrueba.h"
 #include "UAplicacionTolvara.h"
 #include "UEntornoTolvara.h"
 #include "UFormTolvara.h"
@@ -9,6 +10,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -186,18 +188,13 @@ private slots:
         QCOMPARE(vista.porDefecto, QString("&Yes"));
     }
 
-    // The real window with the delay on: the new game's display takes
-    // twelve seconds, keeps painting, and drops a click and keys given
-    // meanwhile for good.
+    // The real one-second wait: it lasts a second and keeps the windows
+    // going meanwhile, so that what the window writes before it is painted
+    // while it runs.
     void esperaDeUnSegundo() {
-        TFormTolvara form; // the real boxes and the real wait
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::keyClick(&form, Qt::Key_F2);
-        QTest::keySequence(&form, Qt::CTRL | Qt::Key_Y);
-        QVERIFY(form.SGTablero->isEnabled());
-
+        QLabel ventana(QStringLiteral("4"));
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
         struct TContador : QObject {
             int Pinturas = 0;
             bool eventFilter(QObject*, QEvent* evento) override {
@@ -205,36 +202,45 @@ private slots:
                 return false;
             }
         } contador;
-        form.SGTablero->installEventFilter(&contador);
-        bool cajaAbierta = false;
-        QTimer::singleShot(1500, &form, [&] {
-            AlAbrirseCaja(
-                [&](QMessageBox* caja) {
-                    cajaAbierta = true;
-                    caja->done(0);
-                },
-                &form);
+        ventana.installEventFilter(&contador);
+        ventana.setText(QStringLiteral("5"));
+        QElapsedTimer reloj;
+        reloj.start();
+        TEntornoReal().Esperar();
+        const qint64 transcurrido = reloj.elapsed();
+        QVERIFY2(transcurrido >= 990, qPrintable(QString::number(transcurrido)));
+        QVERIFY2(contador.Pinturas >= 1, "nothing was painted during the wait");
+    }
+
+    // The window with the delay on: a new game's display waits once a cell,
+    // twelve times, and drops a click and keys given meanwhile for good.
+    void entradaDuranteLaEspera() {
+        TEntornoPrueba entorno;
+        TFormTolvara form(&entorno);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F2);
+        QTest::keySequence(&form, Qt::CTRL | Qt::Key_Y);
+        QVERIFY(form.SGTablero->isEnabled());
+        entorno.AlEsperar = [&] {
+            if (entorno.Esperas != 2)
+                return;
             QTest::mouseClick(form.SGTablero, Qt::LeftButton, {},
                               form.SGTablero->RectCelda(2, 1).center());
             QTest::keyClick(&form, Qt::Key_F3);
             QTest::keySequence(&form, Qt::CTRL | Qt::Key_F4);
-        });
-        QElapsedTimer reloj;
-        reloj.start();
+        };
         QTest::keyClick(&form, Qt::Key_F2);
-        const qint64 transcurrido = reloj.elapsed();
-        QTest::qWait(300);
+        QCoreApplication::processEvents();
 
-        QVERIFY2(transcurrido >= 11500 && transcurrido < 20000,
-                 qPrintable(QString::number(transcurrido)));
-        QVERIFY2(contador.Pinturas >= 12, qPrintable(QString::number(contador.Pinturas)));
-        QVERIFY(!cajaAbierta);
+        QCOMPARE(entorno.Esperas, 12);
+        QCOMPARE(entorno.Mensajes, QStringList());
         QCOMPARE(form.Tablero->Semillas(2, 1), 4);
         QCOMPARE(int(form.Tablero->DameTurno()), 1);
         QCOMPARE(int(form.Nivel), 2);
         QCOMPARE(form.SGTablero->Col(), 0);
         QVERIFY(form.SGTablero->isEnabled());
-        form.BNoClick();
     }
 
     // An exception escaping an event handler is reported and the loop goes on.

@@ -4,6 +4,7 @@
 // square, and the titles of the windows.
 #include "Escritorio.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QTest>
@@ -49,7 +50,9 @@ bool Herramienta(const TEscritorio& escritorio, const QString& programa,
 class TPruebaEscritorioTolvara : public QObject {
     Q_OBJECT
 
+    // One desktop for the whole program; each case starts the game afresh.
     std::unique_ptr<TEscritorio> escritorio_;
+    QProcess* programa_ = nullptr;
     TVentanaX ventana_;
 
     TEscritorio& E() { return *escritorio_; }
@@ -62,6 +65,10 @@ class TPruebaEscritorioTolvara : public QObject {
     QColor Turno(const QImage& pantalla) const {
         return pantalla.pixelColor(Cliente() + QPoint(52, 84));
     }
+    // Waits until the turn square shows `color`.
+    [[nodiscard]] bool EsperarTurno(const QColor& color) {
+        return E().EsperarQue([&] { return Parecido(Turno(E().Captura()), color); });
+    }
     // Whether a cell shows a number: its maroon ink, whatever tint is behind.
     bool Escrita(const QImage& pantalla, int col, int fila) const {
         const QPoint centro = CentroCelda(col, fila);
@@ -71,48 +78,50 @@ class TPruebaEscritorioTolvara : public QObject {
                 tinta += Parecido(pantalla.pixelColor(centro + QPoint(x, y)), Granate);
         return tinta > 5;
     }
-    // Holds `tecla` down for a second and a half, then lets it go; returns
-    // how many top-level windows (boxes) were created meanwhile and just
-    // after, as the X server reports them.
-    int Sostener(const QString& tecla) {
-        QProcess espia;
-        espia.setProcessEnvironment(E().Entorno());
-        espia.start("xev", {"-root", "-event", "substructure"});
-        if (!espia.waitForStarted(5000))
-            return -1;
-        E().Esperar(300);
-        E().TeclaAbajo(tecla);
-        E().Esperar(1500);
-        E().TeclaArriba(tecla);
-        E().Esperar(700);
-        espia.terminate();
-        espia.waitForFinished(5000);
-        return QString::fromLatin1(espia.readAllStandardOutput()).count("CreateNotify event");
-    }
     // Waits for a box to open; the board then keeps the focus behind it.
     [[nodiscard]] std::optional<TVentanaX> EsperarCaja() { return E().EsperarVentana(Caja); }
 
 private slots:
-    void init() {
+    void initTestCase() {
         escritorio_ = std::make_unique<TEscritorio>();
         QVERIFY2(E().Listo(), qPrintable(E().Error()));
+    }
+    void init() {
+        QVERIFY2(escritorio_ && E().Listo(), "no desktop");
         // TOLVARA_PROGRAMA in the environment runs the scenarios on another build.
-        E().Lanzar(qEnvironmentVariable("TOLVARA_PROGRAMA", QStringLiteral(TOLVARA_PROGRAMA)), {},
-                   QDir::tempPath());
+        programa_ =
+            E().Lanzar(qEnvironmentVariable("TOLVARA_PROGRAMA", QStringLiteral(TOLVARA_PROGRAMA)),
+                       {}, QDir::tempPath());
         const auto ventana = E().EsperarVentana(Principal);
         QVERIFY2(ventana, "the window did not open");
         ventana_ = *ventana;
+        QVERIFY2(E().EsperarActiva(ventana_), "the window did not get the keyboard");
+        QVERIFY2(E().EsperarDibujada(ventana_), "the window was never drawn");
     }
     void cleanup() {
-        if (QTest::currentTestFailed() && escritorio_)
+        if (!escritorio_)
+            return;
+        if (QTest::currentTestFailed())
             E().Guardar(E().Captura(), QString("tolvara-%1").arg(QTest::currentTestFunction()));
-        escritorio_.reset();
+        // Nothing of this case may reach the next: no key left down, no
+        // window left open.
+        for (const char* tecla : {"Return", "space"})
+            E().TeclaArriba(tecla);
+        if (programa_)
+            E().Terminar(programa_);
+        programa_ = nullptr;
+        QVERIFY2(E().EsperarSinVentana(Principal) && E().EsperarSinVentana(Caja),
+                 "the program's windows outlived it");
     }
+    void cleanupTestCase() { escritorio_.reset(); }
 
     // A key held down acts once, whatever box it meets: it closes the box
     // (Enter at once, Space when let go or at its first repeat), and none of
     // its repeats reaches the board behind, where they would play the
-    // current cell, the machine's (0, 0), and open an error box.
+    // current cell, the machine's (0, 0), and open an error box. The watch
+    // on the desktop starts before the key goes down, and the program takes
+    // its input in order: when a new press has opened its box, that box is
+    // the only one opened since the key went down.
     void teclaSostenida_data() {
         QTest::addColumn<QString>("caja");
         QTest::addColumn<QString>("tecla");
@@ -128,7 +137,7 @@ private slots:
             E().Tecla("F3");
         } else {
             E().Tecla("F2");
-            E().Esperar(300);
+            QVERIFY2(EsperarTurno(Verde), "no game started");
             if (caja == "error") {
                 E().Tecla(tecla);
             } else if (caja == "ayuda") {
@@ -142,14 +151,17 @@ private slots:
             }
         }
         QVERIFY2(EsperarCaja(), "no box opened");
-        QCOMPARE(Sostener(tecla), 0); // no box opened while the key was held
-        QVERIFY2(E().EsperarSinVentana(Caja, 3000), "a box is open after the key");
-        E().Esperar(500);
-        QCOMPARE(E().Contar(Caja), 0);
-        QVERIFY(Parecido(Turno(E().Captura()), Verde));
+        TEspiaVentanas espia(E());
+        QVERIFY2(espia.Listo(), "cannot watch the desktop");
+        E().TeclaAbajo(tecla);
+        E().Esperar(1500); // held long enough for a dozen repeats
+        E().TeclaArriba(tecla);
+        QVERIFY2(E().EsperarSinVentana(Caja), "a box is open after the key");
+        QVERIFY2(EsperarTurno(Verde), "the user is not to move");
         // A new press acts: on (0, 0) it opens the error box.
         E().Tecla(tecla);
         QVERIFY2(EsperarCaja(), "a new press did not act");
+        QCOMPARE(espia.Enmarcadas(), 1); // no box opened while the key was held
     }
 
     // With the delay on, each cell shows its count only when its second is
@@ -160,12 +172,12 @@ private slots:
     void retardoCeldaACelda() {
         const QList<QPoint> siembra{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1},
                                     {5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}};
+        // The program takes the keys in order: the delay is on for the game.
         E().Tecla("ctrl+y");
-        E().Esperar(300);
         E().Tecla("F2");
         int escritas = 0;
         int tenidas = 0;
-        for (int vuelta = 0; vuelta < 200 && escritas < 12; ++vuelta) {
+        for (QDeadlineTimer fin(60000); escritas < 12 && !fin.hasExpired();) {
             const QImage pantalla = E().Captura();
             escritas = 0;
             while (escritas < 12 && Escrita(pantalla, siembra[escritas].x(), siembra[escritas].y()))
@@ -180,21 +192,26 @@ private slots:
                                                   QPoint(14, 14)),
                               TinteSiembra))
                     continue;
+                // A look between the two halves of one step (the count
+                // drawn, the tint not yet moved on) judges nothing.
+                if (i == escritas - 1)
+                    continue;
                 ++tenidas;
                 QVERIFY2(i == escritas, qPrintable(QString("the tinted cell %1 already shows, "
                                                            "%2 cells written")
                                                        .arg(i + 1)
                                                        .arg(escritas)));
             }
-            E().Esperar(100);
         }
         QCOMPARE(escritas, 12);
         QVERIFY2(tenidas >= 3, "the display was hardly seen");
-        E().Tecla("ctrl+n");
     }
 
     // The window of fixed size cannot be maximised: the window manager
     // offers neither maximising nor resizing, and a request leaves its size.
+    // The window manager handles requests in order: once it has kept the
+    // window above the others, asked for just after, it has turned the
+    // request to maximise down.
     void sinMaximizar() {
         const QStringList acciones = E().Propiedad(ventana_.Id, "_NET_WM_ALLOWED_ACTIONS");
         QVERIFY2(!acciones.isEmpty(), "the window manager offers nothing");
@@ -205,7 +222,16 @@ private slots:
         QVERIFY(
             Herramienta(E(), "wmctrl",
                         {"-i", "-r", Hex(ventana_.Id), "-b", "add,maximized_vert,maximized_horz"}));
-        E().Esperar(500);
+        QVERIFY(Herramienta(E(), "wmctrl", {"-i", "-r", Hex(ventana_.Id), "-b", "add,above"}));
+        QStringList estado;
+        QVERIFY2(E().EsperarQue([&] {
+            estado = E().Propiedad(ventana_.Id, "_NET_WM_STATE");
+            return estado.contains("_NET_WM_STATE_ABOVE");
+        }),
+                 "the window manager took no request");
+        QVERIFY2(!estado.contains("_NET_WM_STATE_MAXIMIZED_VERT") &&
+                     !estado.contains("_NET_WM_STATE_MAXIMIZED_HORZ"),
+                 qPrintable(estado.join(' ')));
         const auto despues = E().EsperarVentana(Principal);
         QVERIFY(despues);
         QCOMPARE(despues->Marco.size(), ventana_.Marco.size());
@@ -227,18 +253,18 @@ private slots:
         const QStringList tipo = E().Propiedad(caja->Id, "_NET_WM_STATE");
         QVERIFY2(tipo.contains("_NET_WM_STATE_MODAL"), qPrintable(tipo.join(' ')));
         QVERIFY(E().Minimizar(minimizarLaCaja ? caja->Id : ventana_.Id));
-        E().Esperar(700);
-        QVERIFY2(!E().Visible(ventana_.Id) || E().Visible(caja->Id),
+        QVERIFY2(E().EsperarQue([&] { return !E().Visible(caja->Id); }), "the box stayed");
+        // Both go: a window left shown would be blocked behind a hidden box.
+        QVERIFY2(E().EsperarQue([&] { return !E().Visible(ventana_.Id); }),
                  "the window is shown, blocked behind a hidden box");
-        QVERIFY(!E().Visible(caja->Id));
         QVERIFY(Herramienta(E(), "xdotool", {"windowactivate", ventana_.Id}));
-        E().Esperar(700);
-        QVERIFY(E().Visible(ventana_.Id));
-        QVERIFY2(E().Visible(caja->Id), "the box did not come back with the window");
+        QVERIFY2(E().EsperarQue([&] { return E().Visible(ventana_.Id); }),
+                 "the window did not come back");
+        QVERIFY2(E().EsperarQue([&] { return E().Visible(caja->Id); }),
+                 "the box did not come back with the window");
         E().Tecla("Return");
-        QVERIFY(E().EsperarSinVentana(Caja, 5000));
-        E().Esperar(300);
-        QVERIFY(Parecido(Turno(E().Captura()), Verde));
+        QVERIFY(E().EsperarSinVentana(Caja));
+        QVERIFY2(EsperarTurno(Verde), "the user is not to move");
     }
 };
 

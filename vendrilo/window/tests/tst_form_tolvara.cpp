@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -209,22 +208,6 @@ private slots:
         QCOMPARE(int(form->Tablero->DameTurno()), 1);
     }
 
-    // The display walks the cells in sowing order from the pit just played:
-    // here the user's pit 0, then the machine's answer from cell (3, 0).
-    void recorridoDeLaSiembra() {
-        Partida({1, 4, 4, 4, 4, 4, 0, 0, 1, 0, 0, 0}, 0, 0);
-        Tecla(Qt::CTRL | Qt::Key_Y);
-        AnotarRecorrido();
-        Clic({0, 1});
-        QCOMPARE(entorno->Mensajes, QStringList{Anuncio(4)});
-        const QList<TCelda> esperado{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1},
-                                     {5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0},
-                                     {3, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}, {1, 1},
-                                     {2, 1}, {3, 1}, {4, 1}, {5, 1}, {5, 0}, {4, 0}};
-        QCOMPARE(*recorrido_, esperado);
-        QCOMPARE(entorno->Esperas, 24);
-    }
-
     // With the delay on, a cell is written, and shows its new count only
     // when its second is over: during the wait of cell (0, 1) the screen
     // still shows its old count; during the next one, the new.
@@ -268,46 +251,6 @@ private slots:
         QCOMPARE(escritas[1], (QStringList{"0", "5"}));
         QCOMPARE(comoAntes[1], (QList<bool>{false, true}));
         QVERIFY(!mismo(vista(1), cuatro));
-    }
-
-    // A held Enter or Space plays once. Its repeats, as X sends them (a
-    // release and a press with one time, mostly not flagged as repeats),
-    // and a key pressed while the move ran, never reach the board after the
-    // move; a new press of the key plays again.
-    void teclaSostenida_data() {
-        QTest::addColumn<Qt::Key>("tecla");
-        QTest::newRow("Intro") << Qt::Key_Return;
-        QTest::newRow("Espacio") << Qt::Key_Space;
-    }
-    void teclaSostenida() {
-        QFETCH(Qt::Key, tecla);
-        Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0);
-        form->SGTablero->PonerActual(0, 0); // the machine's
-        form->SGTablero->setFocus();
-        const auto enviar = [&](QEvent::Type tipo, Qt::Key cual, quint64 hora, bool repetida) {
-            QKeyEvent evento(tipo, cual, Qt::NoModifier, QString(), repetida);
-            evento.setTimestamp(hora);
-            QApplication::sendEvent(form->SGTablero, &evento);
-        };
-        entorno->AlMensaje = [&] {
-            if (entorno->Mensajes.size() == 1)
-                enviar(QEvent::KeyPress, Qt::Key_Down, 150, false); // pressed during the move
-        };
-        enviar(QEvent::KeyPress, tecla, 100, false);
-        QCOMPARE(entorno->Mensajes, QStringList{Texto(Textos::CasillaContraria)});
-        for (const quint64 hora : {200, 240, 280}) {
-            enviar(QEvent::KeyRelease, tecla, hora, false);
-            enviar(QEvent::KeyPress, tecla, hora, false);
-            enviar(QEvent::KeyRelease, Qt::Key_Down, hora + 1, false);
-            enviar(QEvent::KeyPress, Qt::Key_Down, hora + 1, false);
-        }
-        enviar(QEvent::KeyPress, tecla, 290, true);
-        QCOMPARE(entorno->Mensajes.size(), 1);
-        QCOMPARE(form->Anterior, InstantaneaInicial());
-        QCOMPARE(form->SGTablero->Row(), 0);
-        enviar(QEvent::KeyRelease, tecla, 300, false);
-        enviar(QEvent::KeyPress, tecla, 500, false);
-        QCOMPARE(entorno->Mensajes, QStringList(2, Texto(Textos::CasillaContraria)));
     }
 
     // The announcement counts the machine's cells 1 to 6 from the left.
@@ -710,9 +653,12 @@ private slots:
         QCOMPARE(Marca(Jugada), ninguna);
     }
 
-    // With the delay on, the cell being written is marked while its second
-    // runs, so the mark walks in sowing order; it goes when the walk ends.
-    void marcaDelRecorrido() {
+    // With the delay on, the display walks the cells in sowing order from
+    // the pit just played, one wait a cell: here the user's pit 0, then the
+    // machine's answer from cell (3, 0). The cell being written is marked
+    // while its second runs, so the mark walks with it; it goes when the
+    // walk ends.
+    void recorridoDeLaSiembra() {
         using enum TRejilla::TMarca;
         Partida({1, 4, 4, 4, 4, 4, 0, 0, 1, 0, 0, 0}, 0, 0);
         Tecla(Qt::CTRL | Qt::Key_Y);
@@ -730,12 +676,13 @@ private slots:
         entorno->AlMensaje = [&] { alAnunciar << Marca(Siembra); };
         Clic({0, 1});
         QCOMPARE(entorno->Mensajes, QStringList{Anuncio(4)});
-        const auto usuario = RecorridoSiembra({0, 1});
-        const auto maquina = RecorridoSiembra({3, 0});
-        QList<TCelda> esperado(usuario.begin(), usuario.end());
-        esperado.append(QList<TCelda>(maquina.begin(), maquina.end()));
-        QCOMPARE(marcas, esperado);
-        QCOMPARE(marcas, *recorrido_); // each time the cell just written
+        const QList<TCelda> esperado{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1},
+                                     {5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0},
+                                     {3, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}, {1, 1},
+                                     {2, 1}, {3, 1}, {4, 1}, {5, 1}, {5, 0}, {4, 0}};
+        QCOMPARE(*recorrido_, esperado);
+        QCOMPARE(entorno->Esperas, 24);
+        QCOMPARE(marcas, esperado); // each time the cell just written
         QCOMPARE(alAnunciar, QList<QPoint>{QPoint(-1, -1)});
         QCOMPARE(Marca(Siembra), QPoint(-1, -1));
         QCOMPARE(actuales, QList<QPoint>(24, QPoint(0, 1)));

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 
@@ -45,12 +46,18 @@ class TPruebaGuarda : public QObject {
 
     std::unique_ptr<TVentanaGuardada> ventana;
 
+    ulong hora_ = 0;
+
     void Clic() { QTest::mouseClick(ventana->boton, Qt::LeftButton); }
-    // At least a millisecond after the last key, as from a real keyboard: a
-    // press with the very time of the release before it is an X repeat.
+    // Ctrl+K as the window system sends it, each event a millisecond after
+    // the one before, as from a real keyboard: a press with the very time of
+    // the release before it is an X repeat.
     void Atajo() {
-        QTest::qSleep(1);
-        QTest::keyClick(ventana->windowHandle(), Qt::Key_K, Qt::ControlModifier);
+        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                ventana->windowHandle(), ++hora_, tipo, Qt::Key_K, Qt::ControlModifier,
+                QStringLiteral("k"));
+        }
     }
 
 private slots:

@@ -110,8 +110,7 @@ private slots:
         ComprobarNombres();
     }
 
-    // Enter and Space play the current cell as a click on it would; a held
-    // key does not play it again.
+    // Enter and Space play the current cell as a click on it would.
     void intro() {
         Teclear(Qt::Key_F2);
         QCOMPARE(form->SGTablero->Row(), 1); // a new game starts on the user's row
@@ -119,33 +118,55 @@ private slots:
         Teclear(Qt::Key_Space);
         Teclear(Qt::Key_Return);
         QCOMPARE(entorno->Mensajes, QStringList(3, Texto(Textos::CasillaContraria)));
-        QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(form->SGTablero, &repetida);
-        QCOMPARE(entorno->Mensajes.size(), 3);
         Teclear(Qt::Key_Down); // (0, 1): plays pit 0
         QCOMPARE(form->Anterior, InstantaneaInicial());
         QCOMPARE(entorno->Mensajes.size(), 4); // and the machine's answer
     }
 
-    // A held F2 starts one game: neither its flagged repeats nor X's
-    // release-and-press pairs reach the shortcut again; a new press does.
-    void atajoSostenido() {
-        const auto enviar = [&](QEvent::Type tipo, ulong hora, bool repetida) {
+    // A held key acts once. Its repeats, as X sends them (a release and a
+    // press with one time, mostly not flagged as repeats), a flagged
+    // repeat, and another key pressed while the key's move ran never act; a
+    // new press of the key acts again. Enter and Space play the current
+    // cell, the machine's (0, 0), which is refused; the shortcut F3 starts a
+    // game that the machine opens.
+    void teclaSostenida_data() {
+        QTest::addColumn<Qt::Key>("tecla");
+        QTest::addColumn<QString>("efecto");
+        QTest::newRow("Intro") << Qt::Key_Return << Texto(Textos::CasillaContraria);
+        QTest::newRow("Espacio") << Qt::Key_Space << Texto(Textos::CasillaContraria);
+        QTest::newRow("F3, atajo") << Qt::Key_F3 << Texto(Textos::Anuncio) + "1";
+    }
+    void teclaSostenida() {
+        QFETCH(Qt::Key, tecla);
+        QFETCH(QString, efecto);
+        Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0);
+        form->SGTablero->PonerActual(0, 0); // the machine's
+        form->SGTablero->setFocus();
+        const auto enviar = [&](QEvent::Type tipo, Qt::Key cual, ulong hora, bool repetida) {
             QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-                form->windowHandle(), hora, tipo, Qt::Key_F2, Qt::NoModifier, QString(), repetida);
+                form->windowHandle(), hora, tipo, cual, Qt::NoModifier, QString(), repetida);
         };
-        enviar(QEvent::KeyPress, 100, false);
-        QVERIFY(form->Tablero);
-        Teclear(Qt::Key_Return); // (0, 1): plays pit 0, and the machine answers
-        const TInstantanea jugada = Instantanea(*form->Tablero);
-        QVERIFY(jugada != InstantaneaInicial());
-        enviar(QEvent::KeyPress, 150, true);
-        enviar(QEvent::KeyRelease, 200, false);
-        enviar(QEvent::KeyPress, 200, false);
-        QCOMPARE(Instantanea(*form->Tablero), jugada);
-        enviar(QEvent::KeyRelease, 300, false);
-        enviar(QEvent::KeyPress, 500, false);
-        QCOMPARE(Instantanea(*form->Tablero), InstantaneaInicial());
+        entorno->AlMensaje = [&] {
+            if (entorno->Mensajes.size() == 1)
+                enviar(QEvent::KeyPress, Qt::Key_Down, 150, false); // pressed during the move
+        };
+        enviar(QEvent::KeyPress, tecla, 100, false);
+        QCOMPARE(entorno->Mensajes, QStringList{efecto});
+        const TInstantanea tras = Instantanea(*form->Tablero);
+        const QPoint actual(form->SGTablero->Col(), form->SGTablero->Row());
+        for (const ulong hora : {200, 240, 280}) {
+            enviar(QEvent::KeyRelease, tecla, hora, false);
+            enviar(QEvent::KeyPress, tecla, hora, false);
+            enviar(QEvent::KeyRelease, Qt::Key_Down, hora + 1, false);
+            enviar(QEvent::KeyPress, Qt::Key_Down, hora + 1, false);
+        }
+        enviar(QEvent::KeyPress, tecla, 290, true);
+        QCOMPARE(entorno->Mensajes.size(), 1);
+        QCOMPARE(Instantanea(*form->Tablero), tras);
+        QCOMPARE(QPoint(form->SGTablero->Col(), form->SGTablero->Row()), actual);
+        enviar(QEvent::KeyRelease, tecla, 300, false);
+        enviar(QEvent::KeyPress, tecla, 500, false);
+        QCOMPARE(entorno->Mensajes, QStringList(2, efecto));
     }
 
     // Every command of the menu from the keyboard: its access keys through
