@@ -7,6 +7,25 @@
 #include <QWidget>
 #include <cmath>
 
+namespace {
+
+// Edges of buttons and text boxes dark enough to stand out from the grey
+// window (4.7:1 or more) and from a text box's white; the focus as a thicker
+// dark blue edge. Set on each control alone, so labels keep their colours.
+const QString HojaBoton = QStringLiteral(
+    "QPushButton { color: black; background-color: #E4E0D8; border: 1px solid #404040;"
+    " border-radius: 2px; padding: 2px 6px; }"
+    "QPushButton:hover { background-color: #ECE9E2; }"
+    "QPushButton:pressed { background-color: #BDB8AE; }"
+    "QPushButton:focus { border: 3px solid #0A246A; }");
+const QString HojaTexto = QStringLiteral(
+    "QLineEdit { color: black; background-color: white; border: 1px solid #404040;"
+    " padding: 1px 2px; selection-color: white; selection-background-color: #0A246A; }"
+    "QLineEdit:focus { border: 2px solid #0A246A; }"
+    "QLineEdit:disabled { color: black; background-color: white; }");
+
+} // namespace
+
 void Colocar(QWidget* control, const RectTwips& sitio) {
     control->setGeometry(RectPixeles(sitio));
 }
@@ -58,12 +77,15 @@ QPushButton* NuevoBoton(QWidget* padre, const QString& nombre, const QString& te
         Situar(new QPushButton(texto, padre), nombre, FuenteDiseno(puntos, negrita), sitio);
     // Enter presses the button with the focus, as Space does.
     boton->setAutoDefault(true);
+    boton->setStyleSheet(HojaBoton);
     return boton;
 }
 
 QLineEdit* NuevoTexto(QWidget* padre, const QString& nombre, double puntos,
                       const RectTwips& sitio) {
-    return Situar(new QLineEdit(padre), nombre, FuenteDiseno(puntos, true), sitio);
+    QLineEdit* texto = Situar(new QLineEdit(padre), nombre, FuenteDiseno(puntos, true), sitio);
+    texto->setStyleSheet(HojaTexto);
+    return texto;
 }
 
 void PonerColorTexto(QWidget* control, const QColor& color) {
@@ -71,4 +93,25 @@ void PonerColorTexto(QWidget* control, const QColor& color) {
     paleta.setColor(QPalette::WindowText, color);
     paleta.setColor(QPalette::Text, color);
     control->setPalette(paleta);
+}
+
+QPalette PaletaClara() {
+    const QColor gris(0xD4, 0xD0, 0xC8);       // windows, buttons, group boxes
+    const QColor grisOscuro(0x80, 0x80, 0x80); // shadows, disabled text
+    const QColor negro(Qt::black);
+    const QColor blanco(Qt::white);
+    const QColor seleccion(0x0A, 0x24, 0x6A);
+    QPalette paleta(negro, gris, blanco, grisOscuro, QColor(0xA0, 0xA0, 0xA0), negro, blanco,
+                    blanco, gris);
+    paleta.setColor(QPalette::ButtonText, negro);
+    paleta.setColor(QPalette::Highlight, seleccion);
+    paleta.setColor(QPalette::HighlightedText, blanco);
+    paleta.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+    paleta.setColor(QPalette::ToolTipText, negro);
+    paleta.setColor(QPalette::PlaceholderText, grisOscuro);
+    paleta.setColor(QPalette::Link, QColor(0x00, 0x00, 0xFF));
+    paleta.setColor(QPalette::Disabled, QPalette::WindowText, grisOscuro);
+    paleta.setColor(QPalette::Disabled, QPalette::Text, grisOscuro);
+    paleta.setColor(QPalette::Disabled, QPalette::ButtonText, grisOscuro);
+    return paleta;
 }

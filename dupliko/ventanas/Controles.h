@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 class QLineEdit;
@@ -34,6 +35,12 @@ QLineEdit* NuevoTexto(QWidget* padre, const QString& nombre, double puntos, cons
 
 /// Sets the colour of a control's text.
 void PonerColorTexto(QWidget* control, const QColor& color);
+
+/// The light system colours the designs assume: black text on the classic
+/// grey of windows and buttons, white text boxes. Every window takes them,
+/// whatever colour scheme the desktop runs, so the designs' own colours (blue
+/// titles, the grey board) keep their contrast.
+QPalette PaletaClara();
 
 /// Blue of the design, RGB (0, 0, 255).
 inline const QColor Azul{0, 0, 255};

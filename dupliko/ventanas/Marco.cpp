@@ -43,7 +43,7 @@ public:
 };
 
 // The edge of a card: 5.7:1 against the grey board (#C0C0C0).
-const QColor BordeCarta(0x40, 0x40, 0x40);
+const QColor ColorBordeCarta(0x40, 0x40, 0x40);
 constexpr int GrosorBorde = 2;
 
 // The keys that play on the board.
@@ -65,6 +65,34 @@ bool TeclaDelTablero(int tecla) {
     }
 }
 
+// The card's edge, and the focus ring while it shows, drawn over the whole
+// card above its picture pane: a face-up picture never covers the edge, so
+// two neighbouring face-up cards stay two cards. It takes no input.
+class BordeCarta : public QWidget {
+public:
+    explicit BordeCarta(Marco* marco) : QWidget(marco), marco_(marco) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pintor(this);
+        pintor.setPen(Qt::NoPen);
+        pintor.setBrush(ColorBordeCarta);
+        const QRect r = rect();
+        pintor.drawRect(r.x(), r.y(), r.width(), GrosorBorde);
+        pintor.drawRect(r.x(), r.bottom() + 1 - GrosorBorde, r.width(), GrosorBorde);
+        pintor.drawRect(r.x(), r.y(), GrosorBorde, r.height());
+        pintor.drawRect(r.right() + 1 - GrosorBorde, r.y(), GrosorBorde, r.height());
+        if (marco_->hasFocus() && marco_->Anillo())
+            PintarMarcaFoco(pintor, r);
+    }
+
+private:
+    Marco* marco_;
+};
+
 QAccessibleInterface* FabricaCartas(const QString& clase, QObject* objeto) {
     if (clase == QLatin1String("Marco") && objeto && objeto->isWidgetType())
         return new CartaAccesible(static_cast<Marco*>(objeto));
@@ -74,7 +102,8 @@ QAccessibleInterface* FabricaCartas(const QString& clase, QObject* objeto) {
 } // namespace
 
 Marco::Marco(int indice, QWidget* padre)
-    : QGroupBox(padre), indice_(indice), panel_(new PanelDibujo(this)) {
+    : QGroupBox(padre), indice_(indice), panel_(new PanelDibujo(this)),
+      borde_(new BordeCarta(this)) {
     static const bool instalada = (QAccessible::installFactory(FabricaCartas), true);
     Q_UNUSED(instalada);
     setObjectName(QStringLiteral("Frame1_%1").arg(indice));
@@ -194,19 +223,15 @@ void Marco::focusOutEvent(QFocusEvent* evento) {
 
 void Marco::MarcarFoco(bool foco) {
     panel_->FijarResaltado(foco && anillo_);
-    update();
+    borde_->update();
+}
+
+void Marco::resizeEvent(QResizeEvent* evento) {
+    QGroupBox::resizeEvent(evento);
+    borde_->setGeometry(rect());
+    borde_->raise();
 }
 
 void Marco::paintEvent(QPaintEvent*) {
-    // An empty bordered box: the board shows through, the edge is drawn here.
-    QPainter pintor(this);
-    pintor.setPen(Qt::NoPen);
-    pintor.setBrush(BordeCarta);
-    const QRect r = rect();
-    pintor.drawRect(r.x(), r.y(), r.width(), GrosorBorde);
-    pintor.drawRect(r.x(), r.bottom() + 1 - GrosorBorde, r.width(), GrosorBorde);
-    pintor.drawRect(r.x(), r.y(), GrosorBorde, r.height());
-    pintor.drawRect(r.right() + 1 - GrosorBorde, r.y(), GrosorBorde, r.height());
-    if (hasFocus() && anillo_)
-        PintarMarcaFoco(pintor, r);
+    // An empty box: the board shows through; the edge lies above the picture.
 }

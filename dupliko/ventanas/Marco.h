@@ -7,7 +7,8 @@
 class PanelDibujo;
 
 // A card of the board: an untitled frame holding the card's picture pane,
-// edged by a dark two-pixel line that stands out on the grey board. A left
+// edged by a dark two-pixel line that stands out on the grey board and is
+// drawn above the picture, so face-up neighbours keep their edges. A left
 // click on the frame, Enter or Space while it has the keyboard focus, and a
 // screen reader's "press" all report the same Pulsado(). Arrow keys, Home and
 // End ask the board to move the focus (Desplazar()). Once the board shows the
@@ -45,12 +46,14 @@ protected:
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void MarcarFoco(bool foco);
 
     int indice_;
     PanelDibujo* panel_;
+    QWidget* borde_; // above the pane
     bool pulsando_ = false;
     bool bocaArriba_ = false;
     bool anillo_ = false;

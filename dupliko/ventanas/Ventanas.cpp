@@ -1,9 +1,13 @@
 #include "Ventanas.h"
 
 #include "Centrado.h"
+#include "Controles.h"
 #include "Pantalla.h"
+#include "TamanoCliente.h"
 #include "Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -11,11 +15,28 @@
 #include <QWindow>
 #include <algorithm>
 
+namespace {
+
+// Screen readers meet each window as a window (a dialog for the modal end
+// window) named by its title, and announce it when it opens.
+QAccessibleInterface* FabricaVentanas(const QString& clase, QObject* objeto) {
+    if (clase != QLatin1String("Ventana") || objeto == nullptr || !objeto->isWidgetType())
+        return nullptr;
+    auto* ventana = static_cast<QWidget*>(objeto);
+    const bool dialogo = (ventana->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog;
+    return new QAccessibleWidget(ventana, dialogo ? QAccessible::Dialog : QAccessible::Window);
+}
+
+} // namespace
+
 Ventana::Ventana(Ventanas& ventanas, IdVentana id, const QString& titulo, double anchoTwips,
                  double altoTwips, Qt::WindowFlags marco)
     : QWidget(nullptr, marco), ventanas_(ventanas), id_(id), anchoTwips_(anchoTwips),
       altoTwips_(altoTwips) {
+    static const bool accesible = (QAccessible::installFactory(FabricaVentanas), true);
+    Q_UNUSED(accesible);
     setWindowTitle(titulo);
+    setPalette(PaletaClara());
     AjustarTamanoExterior();
 }
 
@@ -50,9 +71,10 @@ void Ventana::keyPressEvent(QKeyEvent* evento) {
 
 bool Ventana::event(QEvent* evento) {
     const bool resultado = QWidget::event(evento);
-    // The window frame is known only once the window system has placed the
-    // window; the design sizes include it.
-    if (evento->type() == QEvent::Show || evento->type() == QEvent::Move)
+    // The window frame is known only once the window system has framed the
+    // window, which it may do without moving it; the design sizes include it.
+    if (evento->type() == QEvent::Show || evento->type() == QEvent::Move ||
+        evento->type() == QEvent::WindowActivate)
         AjustarTamanoExterior();
     // A modal window minimised by the window manager comes straight back;
     // the window manager brings its owner back with it.
@@ -71,8 +93,17 @@ void Ventana::AjustarTamanoExterior() {
     if (anchoTwips_ <= 0 || altoTwips_ <= 0)
         return;
     const QMargins marco = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize interior(APixeles(anchoTwips_) - marco.left() - marco.right(),
-                         APixeles(altoTwips_) - marco.top() - marco.bottom());
+    // Every control of the design counts, shown or not: a panel shown later
+    // must fit as well as the buttons shown now.
+    QRect controles;
+    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow())
+            controles |= control->geometry();
+    const Medida cliente =
+        TamanoCliente({APixeles(anchoTwips_), APixeles(altoTwips_)},
+                      {marco.left() + marco.right(), marco.top() + marco.bottom()},
+                      {std::max(controles.right() + 1, 0), std::max(controles.bottom() + 1, 0)});
+    const QSize interior(cliente.ancho, cliente.alto);
     if (interior != size() || minimumSize() != maximumSize())
         setFixedSize(interior);
 }

@@ -29,7 +29,8 @@ enum class IdVentana { Form1, Form2, Form3, Form4, Form5 };
 class Ventanas;
 
 /// Base of the five windows: a title, the layer that owns it and, unless given as 0 x 0, a
-/// fixed outer size in twips.
+/// fixed outer size in twips. A frame thicker than the design assumed takes its room from
+/// the client area only as long as no control is cut; beyond that the window grows.
 class Ventana : public QWidget {
     Q_OBJECT
 public:

@@ -35,8 +35,12 @@ const QColor Blanco(0xFF, 0xFF, 0xFF);
 const QColor Oliva(0x80, 0x80, 0x00);
 const QColor Granate(0x80, 0x00, 0x00);
 const QColor VerdeAzulado(0x00, 0x80, 0x80);
-// Behind the two scores, so that they read well over the picture.
-const QColor Crema(0xF5, 0xE6, 0xC8);
+// Behind the two scores, so that they read well over the picture: the green
+// score reads 4.9:1 on it, the navy one 15:1.
+const QColor Crema(0xFF, 0xF8, 0xE8);
+// The design's window text, on the headings that take it: black as on the
+// light desktop it assumed, whatever scheme the desktop runs now.
+const QColor Negro(0x00, 0x00, 0x00);
 } // namespace Color
 
 constexpr int AnchoCliente = 431;
@@ -162,12 +166,16 @@ void TFormTolvara::CrearControles() {
     PonerColorTexto(LPuntosMaq, Color::Azul);
     Label2 = NuevaEtiqueta(cliente, {136, 144, 113, 27}, "Usuario", comic);
     PonerFondo(Label2, Color::Verde);
+    // White, not the design's black window text: black reads 4.1:1 on this
+    // green, white 5.1:1.
+    PonerColorTexto(Label2, Color::Blanco);
     LPuntosUsu = NuevaEtiqueta(cliente, {248, 144, 57, 27}, "", comic);
     PonerFondo(LPuntosUsu, Color::Crema);
     PonerColorTexto(LPuntosUsu, Color::Verde);
     Label3 = NuevaEtiqueta(cliente, {24, 32, 57, 24}, "Turno", FuenteSans());
     Label3->adjustSize();
     PonerFondo(Label3, Color::Oliva);
+    PonerColorTexto(Label3, Color::Negro);
     LTurno = NuevaEtiqueta(cliente, {32, 64, 41, 41}, "", comic);
     PintarTurno(TEstadoTurno::SinPartida);
     LPuntosMaq->setAccessibleName(QString::fromStdString(Textos::NombrePuntos(0, std::nullopt)));
