@@ -38,7 +38,7 @@ QString Correr(const QProcessEnvironment& entorno, const QString& programa,
     return QString::fromUtf8(proceso.readAllStandardOutput());
 }
 
-void Terminar(QProcess* proceso) {
+void TerminarWeston(QProcess* proceso) {
     if (!proceso || proceso->state() == QProcess::NotRunning)
         return;
     proceso->terminate();
@@ -72,14 +72,14 @@ TEscritorioWayland::TEscritorioWayland(bool xwayland, QSize pantalla) : TEscrito
         error_.clear();
         if (IniciarWeston(xwayland, pantalla))
             return;
-        Terminar(weston_.get());
+        TerminarWeston(weston_.get());
     }
     if (error_.isEmpty())
         error_ = QStringLiteral("weston did not start on %1").arg(Pantalla());
 }
 
 TEscritorioWayland::~TEscritorioWayland() {
-    Terminar(weston_.get());
+    TerminarWeston(weston_.get());
 }
 
 // weston shows its screen in an X window a little smaller than the X

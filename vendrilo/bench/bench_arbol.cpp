@@ -23,12 +23,13 @@ const TTablero& Apertura() {
 
 // Seeds in all twelve pits, a few captured, the machine to move.
 const TTablero& MedioJuego() {
-    static const TTablero t =
-        posiciones::Posicion({3, 5, 1, 6, 2, 4, 7, 1, 3, 2, 5, 1}, 4, 4, 0);
+    static const TTablero t = posiciones::Posicion({3, 5, 1, 6, 2, 4, 7, 1, 3, 2, 5, 1}, 4, 4, 0);
     return t;
 }
 
-const TTablero& PosicionDe(std::int64_t indice) { return indice == 0 ? Apertura() : MedioJuego(); }
+const TTablero& PosicionDe(std::int64_t indice) {
+    return indice == 0 ? Apertura() : MedioJuego();
+}
 
 void JugadaArbol(benchmark::State& state) {
     const TTablero& t = PosicionDe(state.range(0));
@@ -91,8 +92,8 @@ public:
         for (const auto& [args, ns] : arbol_) {
             const auto plano = plano_.find(args);
             if (plano != plano_.end() && plano->second > 0) {
-                std::printf("  %-24s tree %10.0f ns   plain %10.0f ns   ratio %.2fx\n", args.c_str(),
-                            ns, plano->second, ns / plano->second);
+                std::printf("  %-24s tree %10.0f ns   plain %10.0f ns   ratio %.2fx\n",
+                            args.c_str(), ns, plano->second, ns / plano->second);
             }
         }
     }

@@ -6,9 +6,9 @@
 //
 //   sesion_tolvara [partidas...]     default: 10 200
 #include "UAplicacionTolvara.h"
-#include "URejillaTolvara.h"
 #include "UEntornoTolvara.h"
 #include "UFormTolvara.h"
+#include "URejillaTolvara.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -4,9 +4,15 @@ namespace {
 constexpr int kPits = 12;
 constexpr int kSeedsPerPit = 4;
 
-int Siguiente(int pit) { return pit == kPits - 1 ? 0 : pit + 1; }
-int Previa(int pit) { return pit == 0 ? kPits - 1 : pit - 1; }
-bool EsDelUsuario(int pit) { return pit < 6; }
+int Siguiente(int pit) {
+    return pit == kPits - 1 ? 0 : pit + 1;
+}
+int Previa(int pit) {
+    return pit == 0 ? kPits - 1 : pit - 1;
+}
+bool EsDelUsuario(int pit) {
+    return pit < 6;
+}
 } // namespace
 
 TTablero::TTablero(std::uint8_t primero) : Turno(primero) {
@@ -15,7 +21,9 @@ TTablero::TTablero(std::uint8_t primero) : Turno(primero) {
     }
 }
 
-int TTablero::Casilla(int columna, int fila) { return fila != 0 ? columna : 11 - columna; }
+int TTablero::Casilla(int columna, int fila) {
+    return fila != 0 ? columna : 11 - columna;
+}
 
 bool TTablero::TieneSemillas(int columna, int fila) const {
     return Casillas[Casilla(columna, fila)] > 0;
@@ -76,9 +84,13 @@ void TTablero::Mover(int columna, int fila) {
     }
 }
 
-int TTablero::Semillas(int columna, int fila) const { return Casillas[Casilla(columna, fila)]; }
+int TTablero::Semillas(int columna, int fila) const {
+    return Casillas[Casilla(columna, fila)];
+}
 
-int TTablero::Puntos(std::uint8_t lado) const { return lado == 1 ? PuntosUsu : PuntosMaq; }
+int TTablero::Puntos(std::uint8_t lado) const {
+    return lado == 1 ? PuntosUsu : PuntosMaq;
+}
 
 void TTablero::Restaurar(const std::uint8_t casillas[12], std::uint8_t puntosMaq,
                          std::uint8_t puntosUsu, std::uint8_t turno) {

@@ -80,8 +80,8 @@ TArbol::TArbol(std::unique_ptr<Arena> propia, const TTablero& tablero, std::uint
 TArbol::TArbol(Propio<TTablero> posicion, std::uint8_t profundidad, Arena& arena)
     : Posicion(std::move(posicion)), Hijos(Expandir(*Posicion, profundidad, arena)) {}
 
-std::array<TArbol::Propio<TArbol>, 6>
-TArbol::Expandir(const TTablero& posicion, std::uint8_t profundidad, Arena& arena) {
+std::array<TArbol::Propio<TArbol>, 6> TArbol::Expandir(const TTablero& posicion,
+                                                       std::uint8_t profundidad, Arena& arena) {
     std::array<Propio<TArbol>, 6> hijos;
     if (profundidad == 0) {
         return hijos;
