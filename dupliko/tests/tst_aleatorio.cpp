@@ -142,7 +142,7 @@ void TstAleatorio::partidasAlAzar() {
     const bool dos = nombres.size() == 2;
     // Every size twice, in a random order.
     QList<int> opciones{0, 1, 2, 3, 0, 1, 2, 3};
-    for (int i = opciones.size() - 1; i > 0; --i)
+    for (int i = static_cast<int>(opciones.size()) - 1; i > 0; --i)
         opciones.swapItemsAt(i, azar.bounded(i + 1));
     e.contexto.modulo.Fallos = static_cast<std::int16_t>(azar.bounded(5));
     QVERIFY(llegarAlTablero(e, nombres, opciones.first()));

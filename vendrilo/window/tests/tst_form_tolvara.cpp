@@ -264,7 +264,7 @@ private slots:
         QFETCH(int, pozo);
         QFETCH(QString, anuncio);
         TPozos pozos{1, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0};
-        pozos[pozo] = 1;
+        pozos[static_cast<std::size_t>(pozo)] = 1;
         Partida(pozos, 0, 0);
         Clic({0, 1});
         QCOMPARE(entorno->Mensajes, QStringList{anuncio});
@@ -356,7 +356,7 @@ private slots:
         QFETCH(TCelda, clic);
         QFETCH(QStringList, mensajes);
         QFETCH(TCelda, inicioDelRecorrido);
-        Partida(pozos, puntosMaq, puntosUsu);
+        Partida(pozos, static_cast<std::uint8_t>(puntosMaq), static_cast<std::uint8_t>(puntosUsu));
         Tecla(Qt::CTRL | Qt::Key_Y);
         AnotarRecorrido();
         const auto anotar = entorno->AlEsperar;

@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(entorno->Mensajes, QStringList{efecto});
         const TInstantanea tras = Instantanea(*form->Tablero);
         const QPoint actual(form->SGTablero->Col(), form->SGTablero->Row());
-        for (const ulong hora : {200, 240, 280}) {
+        for (const ulong hora : {200UL, 240UL, 280UL}) {
             enviar(QEvent::KeyRelease, tecla, hora, false);
             enviar(QEvent::KeyPress, tecla, hora, false);
             enviar(QEvent::KeyRelease, Qt::Key_Down, hora + 1, false);
@@ -402,7 +402,7 @@ private slots:
         QVERIFY(Celda(0, 0)->state().disabled);
         for (QAction* orden : form->BNivel->actions())
             QVERIFY(!QAccessible::queryAccessibleInterface(form->BNivel)
-                         ->child(form->BNivel->actions().indexOf(orden))
+                         ->child(static_cast<int>(form->BNivel->actions().indexOf(orden)))
                          ->text(QAccessible::Name)
                          .isEmpty());
 
