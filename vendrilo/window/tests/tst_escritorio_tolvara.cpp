@@ -3,6 +3,7 @@
 // state is read from the screen: the pixels of the cells and of the turn
 // square, and the titles of the windows.
 #include "Escritorio.h"
+#include "PantallaTolvara.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -13,27 +14,10 @@
 
 namespace {
 
-const QString Principal = QStringLiteral("Juego TOLVARA");
-const QString Caja = QStringLiteral("Tolvara");
-
-// Client area of the board below the menu bar, as designed.
-constexpr int AltoCliente = 185;
+using namespace pantalla_tolvara;
 
 const QColor Granate(0x80, 0x00, 0x00);
 const QColor TinteSiembra(0xFF, 0xD8, 0xA0); // the cell the slow display writes
-const QColor Verde(0x00, 0x80, 0x00);
-const QColor Azul(0x00, 0x00, 0x80);
-
-bool Parecido(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-               std::abs(a.blue() - b.blue()) <
-           60;
-}
-
-// The window id as wmctrl takes it.
-QString Hex(const QString& id) {
-    return QStringLiteral("0x") + QString::number(id.toULongLong(), 16);
-}
 
 // Runs one of the desktop's tools on it; true when it ran and succeeded.
 bool Herramienta(const TEscritorio& escritorio, const QString& programa,

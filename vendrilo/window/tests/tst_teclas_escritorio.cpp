@@ -4,6 +4,7 @@
 // destroyed by another program ends the program. One desktop for all; each
 // test starts its own program.
 #include "Escritorio.h"
+#include "PantallaTolvara.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,22 +15,9 @@
 
 namespace {
 
-const QString Principal = QStringLiteral("Juego TOLVARA");
-const QString Caja = QStringLiteral("Tolvara");
+using namespace pantalla_tolvara;
+
 const QString Pregunta = QStringLiteral("Confirm");
-constexpr int AltoCliente = 185;
-const QColor Verde(0x00, 0x80, 0x00);
-const QColor Azul(0x00, 0x00, 0x80);
-
-bool Parecido(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-               std::abs(a.blue() - b.blue()) <
-           60;
-}
-
-QString Hex(const QString& id) {
-    return QStringLiteral("0x") + QString::number(id.toULongLong(), 16);
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // alone the game runs as a Wayland program and plays a move; with X at hand
 // it runs through X, and asks for its notice a place clear of the window.
 // One desktop for both.
+#include "PantallaTolvara.h"
 #include "Wayland.h"
 
 #include <QDeadlineTimer>
@@ -15,17 +16,7 @@
 
 namespace {
 
-const QString Principal = QStringLiteral("Juego TOLVARA");
-const QString Caja = QStringLiteral("Tolvara");
-constexpr int AltoCliente = 185;
-const QColor Verde(0x00, 0x80, 0x00);
-const QColor Azul(0x00, 0x00, 0x80);
-
-bool Parecido(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-               std::abs(a.blue() - b.blue()) <
-           60;
-}
+using namespace pantalla_tolvara;
 
 // The board's client area on the screen, found by the navy band of
 // "Máquina" (113 pixels wide at (136, 8)); its white letters start further in.

@@ -1,0 +1,36 @@
+#pragma once
+
+// What the real-desktop tests of the window read off the screen: the titles
+// of the window and of its boxes, the height of the board's client area, the
+// design's colours and how close a pixel must be to count as one of them.
+
+#include <QColor>
+#include <QString>
+
+#include <cstdlib>
+
+namespace pantalla_tolvara {
+
+inline const QString Principal = QStringLiteral("Juego TOLVARA");
+inline const QString Caja = QStringLiteral("Tolvara");
+
+// Client area of the board below the menu bar, as designed.
+inline constexpr int AltoCliente = 185;
+
+inline const QColor Verde(0x00, 0x80, 0x00);
+inline const QColor Azul(0x00, 0x00, 0x80);
+
+/// Whether two colours are the same up to what the screen's rounding and
+/// anti-aliasing change.
+inline bool Parecido(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           60;
+}
+
+/// The window id as wmctrl takes it.
+inline QString Hex(const QString& id) {
+    return QStringLiteral("0x") + QString::number(id.toULongLong(), 16);
+}
+
+} // namespace pantalla_tolvara
