@@ -10,6 +10,7 @@
 // - the end window shows the whole number of attempts beside a shortened name;
 // - the end window belongs to the board, and minimising it loses nothing.
 
+#include "CartasEnPantalla.h"
 #include "Controles.h"
 #include "Disenos.h"
 #include "Disposicion.h"
@@ -31,10 +32,11 @@
 
 namespace {
 
+using namespace cartas_en_pantalla;
+
 const QString TituloTablero = QStringLiteral("Dupliko 1.0 - @QUOR"); // also the splash window's
 const QString TituloFin = QStringLiteral("Fin juego");
 const QString Nombre = QStringLiteral("  Maximiliano Alejandro");
-const QColor GrisTablero(0xC0, 0xC0, 0xC0);
 const QColor AmarilloAnillo(255, 220, 0);
 const QSize Pantalla(1280, 1024);
 
@@ -88,10 +90,6 @@ QList<QRect> cartasEnPantalla(const TVentanaX& tablero) {
 // A face-up card's picture, from the middle of the card.
 QImage dibujo(const QImage& captura, const QRect& carta) {
     return captura.copy(QRect(0, 0, 100, 100).translated(carta.center() - QPoint(50, 50)));
-}
-
-bool bocaAbajo(const QImage& captura, const QRect& carta) {
-    return captura.pixelColor(carta.center()) == GrisTablero;
 }
 
 // The cards whose frame wears the focus ring: yellow along the top, where a
@@ -170,18 +168,6 @@ class TstEscritorio : public QObject {
 private slots:
     void partidaEnUnEscritorioReal();
 
-private:
-    // Turns a card with the mouse and waits until the screen shows it face up.
-    QImage voltear(const TEscritorio& e, const QRect& carta) {
-        e.Clic(carta.center());
-        QImage captura;
-        for (QDeadlineTimer fin(10000); !fin.hasExpired(); e.Esperar(50)) {
-            captura = e.Captura();
-            if (!bocaAbajo(captura, carta))
-                break;
-        }
-        return captura;
-    }
 };
 
 void TstEscritorio::partidaEnUnEscritorioReal() {
@@ -221,7 +207,7 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     QVERIFY2(e.EsperarQue([&] {
         captura = e.Captura();
         return std::all_of(cartas.begin(), cartas.end(),
-                           [&](const QRect& carta) { return bocaAbajo(captura, carta); });
+                           [&](const QRect& carta) { return BocaAbajo(captura, carta); });
     }),
              "the cards were never dealt face down");
     e.Guardar(captura, QStringLiteral("dupliko-tablero"));
@@ -254,24 +240,24 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     QList<bool> hechas(cartas.size(), false);
     int fallos = 0;
     for (int a = 0; a < cartas.size(); a += 2) {
-        vistos[a] = dibujo(voltear(e, cartas[a]), cartas[a]);
+        vistos[a] = dibujo(Voltear(e, cartas[a]), cartas[a]);
         if (a == 0) // a click hides the ring
             QCOMPARE(cartasConAnillo(e.Captura(), cartas), QList<int>());
-        vistos[a + 1] = dibujo(voltear(e, cartas[a + 1]), cartas[a + 1]);
+        vistos[a + 1] = dibujo(Voltear(e, cartas[a + 1]), cartas[a + 1]);
         if (vistos[a] == vistos[a + 1]) {
             hechas[a] = hechas[a + 1] = true;
             continue;
         }
         ++fallos;
         QDeadlineTimer fin(10000);
-        while (!bocaAbajo(e.Captura(), cartas[a + 1]) && !fin.hasExpired())
+        while (!BocaAbajo(e.Captura(), cartas[a + 1]) && !fin.hasExpired())
             e.Esperar(100);
     }
     for (int a = 0; a < cartas.size(); ++a)
         for (int b = a + 1; b < cartas.size() && !hechas[a]; ++b)
             if (!hechas[b] && vistos[a] == vistos[b]) {
-                voltear(e, cartas[a]);
-                voltear(e, cartas[b]);
+                Voltear(e, cartas[a]);
+                Voltear(e, cartas[b]);
                 hechas[a] = hechas[b] = true;
             }
     QVERIFY2(!hechas.contains(false), "some card was never paired");

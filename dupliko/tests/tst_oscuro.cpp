@@ -12,6 +12,7 @@
 //   ("frame", or "dialog" for the modal end window) named by its title.
 
 #include "BusAccesible.h"
+#include "CartasEnPantalla.h"
 #include "Contrastes.h"
 #include "Disenos.h"
 #include "Disposicion.h"
@@ -31,12 +32,13 @@
 
 namespace {
 
+using namespace cartas_en_pantalla;
+
 const QString TituloSplash = QStringLiteral("Dupliko 1.0 - @QUOR"); // also the board's
 const QString TituloJugadores = QStringLiteral("Tus datos son");
 const QString TituloParejas = QStringLiteral("Selecciona el número de parejas");
 const QString TituloFin = QStringLiteral("Fin juego");
 const QSize Pantalla(1280, 1024);
-const QColor GrisTablero(0xC0, 0xC0, 0xC0);
 constexpr double MinimoTexto = 4.5;
 constexpr double MinimoBorde = 3.0;
 
@@ -144,10 +146,6 @@ std::optional<TVentanaX> esperarTablero(const TEscritorio& e) {
     return std::nullopt;
 }
 
-bool bocaAbajo(const QImage& captura, const QRect& carta) {
-    return captura.pixelColor(carta.center()) == GrisTablero;
-}
-
 } // namespace
 
 class TstOscuro : public QObject {
@@ -162,17 +160,6 @@ private:
         QVERIFY2(accesible, qPrintable(titulo + QStringLiteral(" is not on the bus")));
         qInfo("  AT-SPI: %s \"%s\"", qPrintable(accesible->Papel), qPrintable(accesible->Nombre));
         QCOMPARE(accesible->Papel, esperado);
-    }
-    // Turns a card with the mouse; the screen once it shows the card face up.
-    QImage voltear(const TEscritorio& e, const QRect& carta) {
-        e.Clic(carta.center());
-        QImage captura;
-        for (QDeadlineTimer fin(10000); !fin.hasExpired(); e.Esperar(50)) {
-            captura = e.Captura();
-            if (!bocaAbajo(captura, carta))
-                break;
-        }
-        return captura;
     }
 };
 
@@ -317,7 +304,7 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
     bool bordeMedido = false;
     for (int intentos = 0; intentos < 40 && hechas.contains(false); ++intentos) {
         const int a = int(hechas.indexOf(false));
-        captura = voltear(e, cartas[a]);
+        captura = Voltear(e, cartas[a]);
         vistos[a] = dibujo(captura, cartas[a]);
         int b = gemela(a);
         if (b < 0)
@@ -325,7 +312,7 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
                 if (otra != a && !hechas[otra] && vistos[otra].isNull())
                     b = otra;
         QVERIFY(b >= 0);
-        captura = voltear(e, cartas[b]);
+        captura = Voltear(e, cartas[b]);
         vistos[b] = dibujo(captura, cartas[b]);
         if (!bordeMedido && a == 0 && b == 1) {
             e.Guardar(captura, QStringLiteral("oscuro-dupliko-cartas-vueltas"));
@@ -358,10 +345,10 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
         e.Esperar(2500);
         for (QDeadlineTimer fin(10000); !fin.hasExpired(); e.Esperar(100)) {
             captura = e.Captura();
-            if (bocaAbajo(captura, cartas[a]) == bocaAbajo(captura, cartas[b]))
+            if (BocaAbajo(captura, cartas[a]) == BocaAbajo(captura, cartas[b]))
                 break;
         }
-        if (!bocaAbajo(captura, cartas[a]) && !bocaAbajo(captura, cartas[b]))
+        if (!BocaAbajo(captura, cartas[a]) && !BocaAbajo(captura, cartas[b]))
             hechas[a] = hechas[b] = true;
         if (!hechas.contains(false))
             break;
