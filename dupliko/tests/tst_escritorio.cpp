@@ -167,7 +167,6 @@ class TstEscritorio : public QObject {
     Q_OBJECT
 private slots:
     void partidaEnUnEscritorioReal();
-
 };
 
 void TstEscritorio::partidaEnUnEscritorioReal() {

@@ -297,6 +297,9 @@ void TEscritorio::Escribir(const QString& texto) const {
 }
 
 QImage TEscritorio::Captura() const {
+    if (QImage captura = CapturarPantallaX(pantalla_); !captura.isNull())
+        return captura;
+    // A server of another depth or layout: ImageMagick converts any of them.
     QProcess proceso;
     proceso.setProcessEnvironment(Entorno());
     proceso.start(QStringLiteral("import"),

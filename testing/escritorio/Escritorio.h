@@ -160,5 +160,9 @@ private:
     int retiradas_ = 0;
 };
 
+/// The whole screen of the X display `pantalla` (":N") read through Xlib, or a
+/// null picture when the server cannot be read that way (not 24-bit TrueColor).
+QImage CapturarPantallaX(const QString& pantalla);
+
 /// WCAG 2.1 contrast ratio of two colours, 1 to 21.
 double Contraste(const QColor& a, const QColor& b);
