@@ -24,8 +24,6 @@
 #include <QColor>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,9 +162,7 @@ private:
 };
 
 void TstOscuro::ventanasBajoEsquemaOscuro() {
-    const QString tema = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                         QStringLiteral("/platformthemes/libqgtk3.so");
-    QVERIFY2(QFileInfo::exists(tema),
+    QVERIFY2(TemaGtkInstalado(),
              "Qt's GTK platform theme is missing: scripts/install-deps installs it");
     QTemporaryDir carpeta;
     QVERIFY(CopiarProgramaEntregado(QStringLiteral(DUPLIKO_PROGRAMA),
@@ -176,12 +172,7 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
     TBusAccesible bus(e.Pantalla());
     QVERIFY2(bus.Listo(), qPrintable(bus.Error()));
     // The program inherits this process's environment, the desktop's display added.
-    const QProcessEnvironment accesible = bus.Entorno({});
-    for (const QString& clave : accesible.keys())
-        if (clave != QLatin1String("DISPLAY"))
-            qputenv(clave.toUtf8(), accesible.value(clave).toUtf8());
-    qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
-    qputenv("GTK_THEME", "Adwaita:dark");
+    AdoptarEsquemaOscuro(bus);
     QProcess* programa =
         e.Lanzar(QDir(carpeta.path()).filePath(QStringLiteral("Dupliko")), {}, carpeta.path());
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -106,4 +107,18 @@ std::optional<TVentanaAccesible> TBusAccesible::EsperarVentana(const QString& no
         QThread::msleep(200);
     } while (!fin.hasExpired());
     return std::nullopt;
+}
+
+bool TemaGtkInstalado() {
+    return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                             QStringLiteral("/platformthemes/libqgtk3.so"));
+}
+
+void AdoptarEsquemaOscuro(const TBusAccesible& bus) {
+    const QProcessEnvironment accesible = bus.Entorno({});
+    for (const QString& clave : accesible.keys())
+        if (clave != QLatin1String("DISPLAY"))
+            qputenv(clave.toUtf8(), accesible.value(clave).toUtf8());
+    qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
+    qputenv("GTK_THEME", "Adwaita:dark");
 }

@@ -51,3 +51,11 @@ private:
     std::unique_ptr<QProcess> bus_;
     std::unique_ptr<QProcess> lanzador_;
 };
+
+/// Whether Qt's GTK platform theme, which the dark-scheme tests need, is installed.
+bool TemaGtkInstalado();
+
+/// Makes every program this process starts from now on show itself on `bus`
+/// under GTK's dark Adwaita scheme (through Qt's GTK platform theme). The
+/// display is left to the desktop that starts the program.
+void AdoptarEsquemaOscuro(const TBusAccesible& bus);

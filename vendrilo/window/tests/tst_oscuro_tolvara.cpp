@@ -15,8 +15,6 @@
 #include "Escritorio.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -82,21 +80,14 @@ private:
 };
 
 void TPruebaOscuroTolvara::ventanaYCajasBajoEsquemaOscuro() {
-    const QString tema = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                         QStringLiteral("/platformthemes/libqgtk3.so");
-    QVERIFY2(QFileInfo::exists(tema),
+    QVERIFY2(TemaGtkInstalado(),
              "Qt's GTK platform theme is missing: scripts/install-deps installs it");
     TEscritorio e;
     QVERIFY2(e.Listo(), qPrintable(e.Error()));
     TBusAccesible bus(e.Pantalla());
     QVERIFY2(bus.Listo(), qPrintable(bus.Error()));
     // The program inherits this process's environment, the desktop's display added.
-    const QProcessEnvironment accesible = bus.Entorno({});
-    for (const QString& clave : accesible.keys())
-        if (clave != QLatin1String("DISPLAY"))
-            qputenv(clave.toUtf8(), accesible.value(clave).toUtf8());
-    qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
-    qputenv("GTK_THEME", "Adwaita:dark");
+    AdoptarEsquemaOscuro(bus);
     e.Lanzar(QStringLiteral(TOLVARA_PROGRAMA));
 
     const auto ventana = e.EsperarVentana(Principal);
