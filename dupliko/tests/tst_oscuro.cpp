@@ -66,7 +66,9 @@ struct Medicion {
     // frame the window manager reports, grown to the controls listed by
     // Dentro. The window takes that size once the window manager has framed
     // it: polled with a deadline. Then every control must lie inside it.
-    void Regla(const TEscritorio& e, const TVentanaX& ventana, const Diseno::Tamano& tamano) {
+    // Returns the window as it is then: framed, moved and resized, so that
+    // what is measured on the screen afterwards is measured where it stays.
+    TVentanaX Regla(const TEscritorio& e, const TVentanaX& ventana, const Diseno::Tamano& tamano) {
         TVentanaX actual = ventana;
         Medida esperado;
         Medida marco;
@@ -107,6 +109,7 @@ struct Medicion {
                               .arg(actual.Marco.height());
         controles = QRect();
         lista.clear();
+        return actual;
     }
     QRect controles; // of the window being checked
     QList<QPair<QString, QRect>> lista;
@@ -177,60 +180,60 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
         e.Lanzar(QDir(carpeta.path()).filePath(QStringLiteral("Dupliko")), {}, carpeta.path());
 
     // The splash window.
-    const auto splash = e.EsperarVentana(TituloSplash);
-    QVERIFY(splash);
-    qInfo("splash: client %dx%d", splash->Marco.width(), splash->Marco.height());
-    QImage captura = capturaQuieta(e, *splash);
+    const auto mapeado = e.EsperarVentana(TituloSplash);
+    QVERIFY(mapeado);
+    qInfo("splash: client %dx%d", mapeado->Marco.width(), mapeado->Marco.height());
     Medicion m;
-    m.cliente = splash->Marco;
+    m.Dentro(QStringLiteral("WebBrowser1"), *mapeado, RectPixeles(Diseno::Form5::WebBrowser1));
+    m.Dentro(QStringLiteral("Label1 title"), *mapeado, RectPixeles(Diseno::Form5::Label1[0]));
+    m.Dentro(QStringLiteral("Label1 date"), *mapeado, RectPixeles(Diseno::Form5::Label1[1]));
+    m.Dentro(QStringLiteral("Command1"), *mapeado, RectPixeles(Diseno::Form5::Command1));
+    const TVentanaX splash = m.Regla(e, *mapeado, Diseno::TamanoForm5);
+    QImage captura = capturaQuieta(e, splash);
+    m.cliente = splash.Marco;
     e.Guardar(captura, QStringLiteral("oscuro-dupliko-inicio"));
-    m.Dentro(QStringLiteral("WebBrowser1"), *splash, RectPixeles(Diseno::Form5::WebBrowser1));
-    m.Dentro(QStringLiteral("Label1 title"), *splash, RectPixeles(Diseno::Form5::Label1[0]));
-    m.Dentro(QStringLiteral("Label1 date"), *splash, RectPixeles(Diseno::Form5::Label1[1]));
-    m.Dentro(QStringLiteral("Command1"), *splash, RectPixeles(Diseno::Form5::Command1));
-    m.Regla(e, *splash, Diseno::TamanoForm5);
     m.Texto(QStringLiteral("\"Dupliko 1.0\""), captura,
-            enPantalla(*splash, Diseno::Form5::Label1[0]));
+            enPantalla(splash, Diseno::Form5::Label1[0]));
     m.Texto(QStringLiteral("\"QUOR - ABRIL 2001\""), captura,
-            enPantalla(*splash, Diseno::Form5::Label1[1]));
-    m.Boton(QStringLiteral("CONTINUAR"), captura, enPantalla(*splash, Diseno::Form5::Command1));
+            enPantalla(splash, Diseno::Form5::Label1[1]));
+    m.Boton(QStringLiteral("CONTINUAR"), captura, enPantalla(splash, Diseno::Form5::Command1));
     QVERIFY2(m.fallos.isEmpty(), qPrintable(m.fallos.join(QStringLiteral("; "))));
     papel(bus, TituloSplash, QStringLiteral("frame"));
     if (QTest::currentTestFailed())
         return;
 
     // The players window, before and after choosing one player.
-    e.Clic(enPantalla(*splash, Diseno::Form5::Command1).center());
-    const auto jugadores = e.EsperarVentana(TituloJugadores);
-    QVERIFY(jugadores);
-    qInfo("players: client %dx%d", jugadores->Marco.width(), jugadores->Marco.height());
-    captura = capturaQuieta(e, *jugadores);
-    m.cliente = jugadores->Marco;
-    e.Guardar(captura, QStringLiteral("oscuro-dupliko-jugadores"));
+    e.Clic(enPantalla(splash, Diseno::Form5::Command1).center());
+    const auto abierta = e.EsperarVentana(TituloJugadores);
+    QVERIFY(abierta);
+    qInfo("players: client %dx%d", abierta->Marco.width(), abierta->Marco.height());
     for (int i = 0; i < 2; ++i) {
         const QString nombre = QStringLiteral("Command1_%1").arg(i);
-        m.Dentro(nombre, *jugadores, RectPixeles(Diseno::Form3::Command1[std::size_t(i)]));
-        m.Dentro(QStringLiteral("Frame1_%1").arg(i), *jugadores,
+        m.Dentro(nombre, *abierta, RectPixeles(Diseno::Form3::Command1[std::size_t(i)]));
+        m.Dentro(QStringLiteral("Frame1_%1").arg(i), *abierta,
                  RectPixeles(Diseno::Form3::Frame1[std::size_t(i)]));
     }
-    m.Dentro(QStringLiteral("Command2"), *jugadores, RectPixeles(Diseno::Form3::Command2));
-    m.Regla(e, *jugadores, Diseno::TamanoForm3);
+    m.Dentro(QStringLiteral("Command2"), *abierta, RectPixeles(Diseno::Form3::Command2));
+    const TVentanaX jugadores = m.Regla(e, *abierta, Diseno::TamanoForm3);
+    captura = capturaQuieta(e, jugadores);
+    m.cliente = jugadores.Marco;
+    e.Guardar(captura, QStringLiteral("oscuro-dupliko-jugadores"));
     m.Boton(QStringLiteral("\"1 jugador\""), captura,
-            enPantalla(*jugadores, Diseno::Form3::Command1[0]));
+            enPantalla(jugadores, Diseno::Form3::Command1[0]));
     m.Boton(QStringLiteral("\"2 jugadores\""), captura,
-            enPantalla(*jugadores, Diseno::Form3::Command1[1]));
-    e.Clic(enPantalla(*jugadores, Diseno::Form3::Command1[0]).center());
+            enPantalla(jugadores, Diseno::Form3::Command1[1]));
+    e.Clic(enPantalla(jugadores, Diseno::Form3::Command1[0]).center());
     e.Esperar(300);
     e.Escribir(QStringLiteral("Ana"));
-    captura = capturaQuieta(e, *jugadores);
+    captura = capturaQuieta(e, jugadores);
     e.Guardar(captura, QStringLiteral("oscuro-dupliko-nombre"));
     const QPoint panel = RectPixeles(Diseno::Form3::Frame1[0]).topLeft();
     m.Texto(QStringLiteral("\"Nombre\""), captura,
-            enPantalla(*jugadores, Diseno::Form3::Label1[0]).translated(panel));
-    const QRect caja = enPantalla(*jugadores, Diseno::Form3::Text1[0]).translated(panel);
+            enPantalla(jugadores, Diseno::Form3::Label1[0]).translated(panel));
+    const QRect caja = enPantalla(jugadores, Diseno::Form3::Text1[0]).translated(panel);
     m.Borde(QStringLiteral("name box"), captura, caja);
     m.Texto(QStringLiteral("name box \"Ana\""), captura, caja.adjusted(3, 3, -3, -3));
-    m.Boton(QStringLiteral("ACEPTAR"), captura, enPantalla(*jugadores, Diseno::Form3::Command2));
+    m.Boton(QStringLiteral("ACEPTAR"), captura, enPantalla(jugadores, Diseno::Form3::Command2));
     QVERIFY2(m.fallos.isEmpty(), qPrintable(m.fallos.join(QStringLiteral("; "))));
     papel(bus, TituloJugadores, QStringLiteral("frame"));
     if (QTest::currentTestFailed())
@@ -238,26 +241,26 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
 
     // The pair-count window.
     e.Tecla(QStringLiteral("Return"));
-    const auto parejas = e.EsperarVentana(TituloParejas);
-    QVERIFY(parejas);
-    qInfo("pair count: client %dx%d", parejas->Marco.width(), parejas->Marco.height());
-    captura = capturaQuieta(e, *parejas);
-    m.cliente = parejas->Marco;
+    const auto elegir = e.EsperarVentana(TituloParejas);
+    QVERIFY(elegir);
+    qInfo("pair count: client %dx%d", elegir->Marco.width(), elegir->Marco.height());
+    for (std::size_t i = 0; i < 4; ++i)
+        m.Dentro(QStringLiteral("Command1_%1").arg(i), *elegir,
+                 RectPixeles(Diseno::Form1::Command1[i]));
+    const TVentanaX parejas = m.Regla(e, *elegir, Diseno::TamanoForm1);
+    captura = capturaQuieta(e, parejas);
+    m.cliente = parejas.Marco;
     e.Guardar(captura, QStringLiteral("oscuro-dupliko-parejas"));
-    for (int i = 0; i < 4; ++i) {
-        const QString nombre = QStringLiteral("Command1_%1").arg(i);
-        const RectTwips& sitio = Diseno::Form1::Command1[std::size_t(i)];
-        m.Dentro(nombre, *parejas, RectPixeles(sitio));
-        m.Boton(nombre, captura, enPantalla(*parejas, sitio));
-    }
-    m.Regla(e, *parejas, Diseno::TamanoForm1);
+    for (std::size_t i = 0; i < 4; ++i)
+        m.Boton(QStringLiteral("Command1_%1").arg(i), captura,
+                enPantalla(parejas, Diseno::Form1::Command1[i]));
     QVERIFY2(m.fallos.isEmpty(), qPrintable(m.fallos.join(QStringLiteral("; "))));
     papel(bus, TituloParejas, QStringLiteral("frame"));
     if (QTest::currentTestFailed())
         return;
 
     // The board: 4 pairs.
-    e.Clic(enPantalla(*parejas, Diseno::Form1::Command1[0]).center());
+    e.Clic(enPantalla(parejas, Diseno::Form1::Command1[0]).center());
     const auto tablero = esperarTablero(e);
     QVERIFY(tablero);
     QList<QRect> cartas;
@@ -333,14 +336,15 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
                 m.fallos << QStringLiteral("no white line across two face-up cards to measure");
         }
         // A pair stays face up; a miss turns both back after two seconds.
-        e.Esperar(2500);
-        for (QDeadlineTimer fin(10000); !fin.hasExpired(); e.Esperar(100)) {
-            captura = e.Captura();
-            if (BocaAbajo(captura, cartas[a]) == BocaAbajo(captura, cartas[b]))
-                break;
-        }
-        if (!BocaAbajo(captura, cartas[a]) && !BocaAbajo(captura, cartas[b]))
+        if (vistos[a] == vistos[b]) {
             hechas[a] = hechas[b] = true;
+        } else {
+            QVERIFY2(e.EsperarQue([&] {
+                captura = e.Captura();
+                return BocaAbajo(captura, cartas[a]) && BocaAbajo(captura, cartas[b]);
+            }),
+                     "a miss stayed face up");
+        }
         if (!hechas.contains(false))
             break;
     }
@@ -348,26 +352,26 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
     QVERIFY(bordeMedido);
 
     // The end window.
-    const auto fin = e.EsperarVentana(TituloFin);
-    QVERIFY(fin);
-    qInfo("end: client %dx%d", fin->Marco.width(), fin->Marco.height());
-    captura = capturaQuieta(e, *fin);
-    m.cliente = fin->Marco;
+    const auto terminada = e.EsperarVentana(TituloFin);
+    QVERIFY(terminada);
+    qInfo("end: client %dx%d", terminada->Marco.width(), terminada->Marco.height());
+    m.Dentro(QStringLiteral("Label1"), *terminada, RectPixeles(Diseno::Form4::Label1));
+    m.Dentro(QStringLiteral("Label2"), *terminada, RectPixeles(Diseno::Form4::Label2));
+    m.Dentro(QStringLiteral("Command1"), *terminada, RectPixeles(Diseno::Form4::Command1));
+    m.Dentro(QStringLiteral("Command2"), *terminada, RectPixeles(Diseno::Form4::Command2));
+    const TVentanaX fin = m.Regla(e, *terminada, Diseno::TamanoForm4);
+    captura = capturaQuieta(e, fin);
+    m.cliente = fin.Marco;
     e.Guardar(captura, QStringLiteral("oscuro-dupliko-fin"));
-    m.Dentro(QStringLiteral("Label1"), *fin, RectPixeles(Diseno::Form4::Label1));
-    m.Dentro(QStringLiteral("Label2"), *fin, RectPixeles(Diseno::Form4::Label2));
-    m.Dentro(QStringLiteral("Command1"), *fin, RectPixeles(Diseno::Form4::Command1));
-    m.Dentro(QStringLiteral("Command2"), *fin, RectPixeles(Diseno::Form4::Command2));
-    m.Regla(e, *fin, Diseno::TamanoForm4);
-    m.Texto(QStringLiteral("result line"), captura, enPantalla(*fin, Diseno::Form4::Label1));
-    m.Boton(QStringLiteral("SEGUIR JUGANDO"), captura, enPantalla(*fin, Diseno::Form4::Command1));
-    m.Boton(QStringLiteral("FIN JUEGO"), captura, enPantalla(*fin, Diseno::Form4::Command2));
+    m.Texto(QStringLiteral("result line"), captura, enPantalla(fin, Diseno::Form4::Label1));
+    m.Boton(QStringLiteral("SEGUIR JUGANDO"), captura, enPantalla(fin, Diseno::Form4::Command1));
+    m.Boton(QStringLiteral("FIN JUEGO"), captura, enPantalla(fin, Diseno::Form4::Command2));
     QVERIFY2(m.fallos.isEmpty(), qPrintable(m.fallos.join(QStringLiteral("; "))));
     papel(bus, TituloFin, QStringLiteral("dialog"));
     if (QTest::currentTestFailed())
         return;
 
-    e.Clic(enPantalla(*fin, Diseno::Form4::Command2).center()); // "FIN JUEGO"
+    e.Clic(enPantalla(fin, Diseno::Form4::Command2).center()); // "FIN JUEGO"
     QVERIFY(programa->waitForFinished(15000));
 }
 
