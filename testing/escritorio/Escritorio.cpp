@@ -87,7 +87,12 @@ bool TEscritorio::Iniciar(QSize pantalla) {
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                       QStringLiteral("0"),
                       QStringLiteral("%1x%2x24").arg(pantalla.width()).arg(pantalla.height()),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                      // Keys repeat as on a desktop set for a quick typist
+                      // (GNOME's default interval, half its delay): a held
+                      // key makes a dozen repeats in under a second.
+                      QStringLiteral("-ardelay"), QString::number(AutorrepeticionRetardoMs),
+                      QStringLiteral("-arinterval"), QString::number(AutorrepeticionIntervaloMs)});
     if (!servidor_->waitForStarted(10000)) {
         error_ = QStringLiteral("Xvfb did not start");
         return false;
@@ -199,6 +204,10 @@ std::optional<TVentanaX> TEscritorio::Leer(const QString& id) const {
 }
 
 QList<TVentanaX> TEscritorio::Ventanas() const {
+    // Through Xlib a look costs a few round trips to the server; through the
+    // tools, three programs started for every window.
+    if (auto ventanas = VentanasX(pantalla_))
+        return *ventanas;
     const QString ids = Ejecutar(QStringLiteral("xdotool"),
                                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                   QStringLiteral("--name"), QStringLiteral(".")});

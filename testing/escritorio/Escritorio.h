@@ -30,6 +30,11 @@ struct _XDisplay;
 // A missing tool (Xvfb, openbox, xdotool, xprop, xwininfo, import) is an
 // error that Listo() reports: scripts/install-deps installs them all.
 
+/// The desktop's key repeat: the first repeat of a held key after
+/// AutorrepeticionRetardoMs, then one every AutorrepeticionIntervaloMs.
+inline constexpr int AutorrepeticionRetardoMs = 250;
+inline constexpr int AutorrepeticionIntervaloMs = 30;
+
 /// A top-level window as the X server sees it.
 struct TVentanaX {
     QString Id;     ///< X window id, decimal
@@ -163,6 +168,11 @@ private:
 /// The whole screen of the X display `pantalla` (":N") read through Xlib, or a
 /// null picture when the server cannot be read that way (not 24-bit TrueColor).
 QImage CapturarPantallaX(const QString& pantalla);
+
+/// The mapped (viewable) windows of the X display `pantalla` that carry a
+/// title, each level of the window tree before the levels below it, read
+/// through Xlib; nothing when the display cannot be opened.
+std::optional<QList<TVentanaX>> VentanasX(const QString& pantalla);
 
 /// WCAG 2.1 contrast ratio of two colours, 1 to 21.
 double Contraste(const QColor& a, const QColor& b);

@@ -138,7 +138,8 @@ private slots:
         TEspiaVentanas espia(E());
         QVERIFY2(espia.Listo(), "cannot watch the desktop");
         E().TeclaAbajo(tecla);
-        E().Esperar(1500); // held long enough for a dozen repeats
+        // Held long enough for a dozen repeats.
+        E().Esperar(AutorrepeticionRetardoMs + 15 * AutorrepeticionIntervaloMs);
         E().TeclaArriba(tecla);
         QVERIFY2(E().EsperarSinVentana(Caja), "a box is open after the key");
         QVERIFY2(EsperarTurno(Verde), "the user is not to move");
@@ -186,6 +187,7 @@ private slots:
                                                        .arg(i + 1)
                                                        .arg(escritas)));
             }
+            E().Esperar(50); // twenty looks a second: a cell's second is seen many times
         }
         QCOMPARE(escritas, 12);
         QVERIFY2(tenidas >= 3, "the display was hardly seen");
