@@ -2,6 +2,7 @@
 
 #include "LecturaDibujo.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString Baraja::RutaDeCarta(int carta) const {
@@ -29,20 +30,19 @@ std::optional<Baraja> PrepararBaraja(int numParejas, const QString& carpetaActua
 QString ExplicarFaltaDibujos(const QString& carpeta, int numParejas) {
     const int total = ContarDibujos(carpeta);
     const QString inicio =
-        QStringLiteral("Dupliko: no encuentro los dibujos en %1 (hay %2 seguidos y "
-                       "hacen falta %3): ")
-            .arg(carpeta)
-            .arg(total)
-            .arg(numParejas);
+        QCoreApplication::translate("Baraja", "Dupliko: no encuentro los dibujos en %1 (hay %2 "
+                                              "seguidos y hacen falta %3): ")
+            .arg(carpeta, QString::number(total), QString::number(numParejas));
     const QFileInfo info(carpeta);
     if (!info.exists())
-        return inicio + QStringLiteral("la carpeta no existe");
+        return inicio + QCoreApplication::translate("Baraja", "la carpeta no existe");
     if (!info.isDir())
-        return inicio + QStringLiteral("no es una carpeta");
+        return inicio + QCoreApplication::translate("Baraja", "no es una carpeta");
     for (int n = 1; n <= total + 1; ++n) {
         const LecturaDibujo lectura = LeerDibujo(RutaDibujo(carpeta, n));
         if (!lectura.Aceptada())
             return inicio + NombreDibujo(n) + QStringLiteral(": ") + TextoMotivo(lectura);
     }
-    return inicio + NombreDibujo(total + 1) + QStringLiteral(": no existe");
+    return inicio + NombreDibujo(total + 1) + QStringLiteral(": ") +
+           QCoreApplication::translate("LecturaDibujo", "no existe");
 }

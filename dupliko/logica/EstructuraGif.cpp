@@ -1,5 +1,11 @@
 #include "EstructuraGif.h"
 
+// The descriptions are marked for the translators (lupdate); the unit needs
+// no Qt, and the reader of a description translates it (LecturaDibujo).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(contexto, texto) texto
+#endif
+
 namespace {
 
 constexpr unsigned char Extension = 0x21;
@@ -132,25 +138,26 @@ EstructuraGif AnalizarGif(std::span<const unsigned char> datos) {
 std::string_view DescribirDefecto(DefectoGif defecto) {
     switch (defecto) {
     case DefectoGif::Ninguno:
-        return "correcto";
+        return QT_TRANSLATE_NOOP("EstructuraGif", "correcto");
     case DefectoGif::NoEsGif:
-        return "no es un GIF";
+        return QT_TRANSLATE_NOOP("EstructuraGif", "no es un GIF");
     case DefectoGif::Truncado:
-        return "GIF truncado";
+        return QT_TRANSLATE_NOOP("EstructuraGif", "GIF truncado");
     case DefectoGif::BloqueDesconocido:
-        return "GIF con un bloque desconocido";
+        return QT_TRANSLATE_NOOP("EstructuraGif", "GIF con un bloque desconocido");
     case DefectoGif::PantallaNoValida:
-        return "GIF de tamaño nulo o mayor que el permitido";
+        return QT_TRANSLATE_NOOP("EstructuraGif", "GIF de tamaño nulo o mayor que el permitido");
     case DefectoGif::CuadroNoValido:
-        return "GIF con un cuadro nulo o mayor que el permitido";
+        return QT_TRANSLATE_NOOP("EstructuraGif",
+                                 "GIF con un cuadro nulo o mayor que el permitido");
     case DefectoGif::CodigoNoValido:
-        return "GIF con datos comprimidos no válidos";
+        return QT_TRANSLATE_NOOP("EstructuraGif", "GIF con datos comprimidos no válidos");
     case DefectoGif::DemasiadosCuadros:
-        return "GIF con demasiados cuadros";
+        return QT_TRANSLATE_NOOP("EstructuraGif", "GIF con demasiados cuadros");
     case DefectoGif::AreaExcesiva:
-        return "GIF animado con demasiados píxeles en total";
+        return QT_TRANSLATE_NOOP("EstructuraGif", "GIF animado con demasiados píxeles en total");
     case DefectoGif::SinCuadros:
-        return "GIF sin ningún cuadro";
+        return QT_TRANSLATE_NOOP("EstructuraGif", "GIF sin ningún cuadro");
     }
-    return "no es un GIF";
+    return QT_TRANSLATE_NOOP("EstructuraGif", "no es un GIF");
 }

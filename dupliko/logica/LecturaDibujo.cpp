@@ -1,5 +1,7 @@
 #include "LecturaDibujo.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 
 #include <cerrno>
@@ -71,20 +73,22 @@ LecturaDibujo LeerDibujo(const QString& ruta) {
 QString TextoMotivo(const LecturaDibujo& lectura) {
     switch (lectura.motivo) {
     case MotivoDibujo::Ninguno:
-        return QStringLiteral("se puede leer");
+        return QCoreApplication::translate("LecturaDibujo", "se puede leer");
     case MotivoDibujo::NoExiste:
-        return QStringLiteral("no existe");
+        return QCoreApplication::translate("LecturaDibujo", "no existe");
     case MotivoDibujo::EnlaceRoto:
-        return QStringLiteral("es un enlace roto");
+        return QCoreApplication::translate("LecturaDibujo", "es un enlace roto");
     case MotivoDibujo::SinPermiso:
-        return QStringLiteral("no hay permiso para leerlo");
+        return QCoreApplication::translate("LecturaDibujo", "no hay permiso para leerlo");
     case MotivoDibujo::NoEsArchivo:
-        return QStringLiteral("no es un archivo");
+        return QCoreApplication::translate("LecturaDibujo", "no es un archivo");
     case MotivoDibujo::DemasiadoGrande:
-        return QStringLiteral("pasa de %1 MB").arg(MaxBytesDibujo / (1024 * 1024));
+        return QCoreApplication::translate("LecturaDibujo", "pasa de %1 MB")
+            .arg(MaxBytesDibujo / (1024 * 1024));
     case MotivoDibujo::NoEsGif:
         break;
     }
-    const std::string_view defecto = DescribirDefecto(lectura.estructura.defecto);
-    return QString::fromUtf8(defecto.data(), qsizetype(defecto.size()));
+    // A literal of EstructuraGif, so its end is a '\0'.
+    return QCoreApplication::translate("EstructuraGif",
+                                       DescribirDefecto(lectura.estructura.defecto).data());
 }

@@ -1,5 +1,7 @@
 #include "Module1.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -28,16 +30,35 @@ bool AceptarNombres(Module1& m, const QString& texto1Uno, const QString& texto1D
     return true;
 }
 
+namespace {
+
+// A pattern's name (%1) filled in; where the name begins is kept, so the end
+// window can shorten the name alone, wherever a language puts it.
+QString ConNombre(const QString& patron, const QString& nombre, const QString& numero,
+                  qsizetype& inicioNombre) {
+    inicioNombre = std::max<qsizetype>(0, patron.indexOf(QLatin1String("%1")));
+    return patron.arg(nombre, numero);
+}
+
+} // namespace
+
 LineasFinales TextosFinJuego(const Module1& m, int puntos1, int puntos2) {
+    LineasFinales lineas;
     if (m.UnJugador()) {
         const std::int16_t intentos = SumaSaturada(m.Fallos, NumParejasDeOpcion(m.OpcionParejas));
-        return {m.Nombre1 + QStringLiteral(" has acabado el brindol con  ") +
-                    QString::number(intentos) + QStringLiteral(" intentos"),
-                QString()};
+        lineas.linea1 = ConNombre(QCoreApplication::translate("Module1",
+                                                              "%1 has acabado el brindol con  %2 "
+                                                              "intentos",
+                                                              nullptr, intentos),
+                                  m.Nombre1, QString::number(intentos), lineas.inicioNombre1);
+        return lineas;
     }
-    const auto linea = [](const QString& nombre, int puntos) {
-        return nombre + QStringLiteral(" tiene ") + QString::number(puntos) +
-               QStringLiteral(" puntos");
+    const auto linea = [](const QString& nombre, int puntos, qsizetype& inicio) {
+        return ConNombre(
+            QCoreApplication::translate("Module1", "%1 tiene %2 puntos", nullptr, puntos), nombre,
+            QString::number(puntos), inicio);
     };
-    return {linea(m.Nombre1, puntos1), linea(m.Nombre2, puntos2)};
+    lineas.linea1 = linea(m.Nombre1, puntos1, lineas.inicioNombre1);
+    lineas.linea2 = linea(m.Nombre2, puntos2, lineas.inicioNombre2);
+    return lineas;
 }

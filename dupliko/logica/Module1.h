@@ -31,9 +31,12 @@ std::int16_t SumaSaturada(std::int16_t a, int b);
 bool AceptarNombres(Module1& m, const QString& texto1Uno, const QString& texto1Dos,
                     const QString& texto2);
 
-/// The two result lines of the end-of-game window.
+/// The two result lines of the end-of-game window, each with where its player's
+/// name begins in it (the line is written in the player's language).
 struct LineasFinales {
     QString linea1;
     QString linea2;
+    qsizetype inicioNombre1 = 0;
+    qsizetype inicioNombre2 = 0;
 };
 LineasFinales TextosFinJuego(const Module1& m, int puntos1, int puntos2);

@@ -1,12 +1,13 @@
 #pragma once
 
-// Short Spanish names of the card pictures, read from "nombres.txt" kept beside
+// Short names of the card pictures, read from "nombres.txt" kept beside
 // the pictures: one picture a line, its number, a tab, then its name (UTF-8).
 // Lines that do not have that form are skipped, as are numbers outside 1..999,
 // empty names and, for a number given twice, every line after the first. Names
 // are trimmed and cut at MaxLetrasNombre characters, and the file is read only
 // up to MaxBytesNombres. A missing or unreadable file gives no names; the game
-// then speaks of a picture by its number.
+// then speaks of a picture by its number. The file is in Spanish; each name is
+// given in the program's language when the catalogue has it.
 
 #include <QHash>
 #include <QString>

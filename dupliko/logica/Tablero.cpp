@@ -1,5 +1,7 @@
 #include "Tablero.h"
 
+#include <QCoreApplication>
+
 void Tablero::Reiniciar() {
     puntos1_ = puntos2_ = encontradas_ = cartasVueltas_ = 0;
     bocaArriba_.fill(false);
@@ -69,7 +71,7 @@ void Tablero::DevolverFallo(int indice) {
 }
 
 QString Tablero::EnTurno(const QString& nombre) const {
-    return QStringLiteral("juegas ") + nombre;
+    return QCoreApplication::translate("Tablero", "juegas %1").arg(nombre);
 }
 
 bool Tablero::EsTurnoDe(int jugador) const {

@@ -1,5 +1,7 @@
 #include "LineaDeOrdenes.h"
 
+#include "TextoTraducido.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -47,20 +49,26 @@ QString TalComoSeEscribio(const QString& nombre, const QStringList& argumentos) 
 
 } // namespace
 
-RespuestaLinea LeerLineaOrdenes(const QStringList& argumentos) {
+RespuestaLinea LeerLineaOrdenes(const QStringList& argumentos, const QTranslator* catalogo) {
+    const auto texto = [catalogo](const char* fuente) {
+        return TextoTraducido(catalogo, "LineaDeOrdenes", fuente);
+    };
     const QString programa =
         argumentos.isEmpty() ? QStringLiteral("dupliko") : QFileInfo(argumentos.first()).fileName();
-    const QCommandLineOption ayuda({QStringLiteral("h"), QStringLiteral("help")},
-                                   QStringLiteral("Muestra esta ayuda y termina."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Muestra la versión y termina."));
+    const QCommandLineOption ayuda(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        texto(QT_TRANSLATE_NOOP("LineaDeOrdenes", "Muestra esta ayuda y termina.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        texto(QT_TRANSLATE_NOOP("LineaDeOrdenes", "Muestra la versión y termina.")));
     QCommandLineParser lector;
     // Qt's own options are written with one dash and a whole word (-style).
     lector.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     lector.addOption(ayuda);
     lector.addOption(version);
     for (const QString& nombre : opcionesQtConValor)
-        lector.addOption(QCommandLineOption(nombre, QString(), QStringLiteral("valor")));
+        lector.addOption(QCommandLineOption(nombre, QString(),
+                                            texto(QT_TRANSLATE_NOOP("LineaDeOrdenes", "valor"))));
     for (const QString& nombre : opcionesQtSinValor)
         lector.addOption(QCommandLineOption(nombre));
 
@@ -69,39 +77,42 @@ RespuestaLinea LeerLineaOrdenes(const QStringList& argumentos) {
     if (leida && lector.isSet(ayuda)) {
         respuesta = {false,
                      0,
-                     QStringLiteral("Uso: %1 [opciones]\n\n"
-                                    "Dupliko, juego de parejas de dibujos para uno o dos "
-                                    "jugadores.\nSin opciones abre la ventana de inicio del "
-                                    "juego.\n\nOpciones:\n")
+                     texto(QT_TRANSLATE_NOOP("LineaDeOrdenes",
+                                             "Uso: %1 [opciones]\n\n"
+                                             "Dupliko, juego de parejas de dibujos para uno o dos "
+                                             "jugadores.\nSin opciones abre la ventana de inicio "
+                                             "del juego.\n\nOpciones:\n"))
                              .arg(programa) +
                          Linea(ayuda) + Linea(version) +
-                         QStringLiteral("\nAcepta también las opciones comunes de Qt, como "
-                                        "-style o -platform.\n"),
+                         texto(QT_TRANSLATE_NOOP("LineaDeOrdenes",
+                                                 "\nAcepta también las opciones comunes de Qt, "
+                                                 "como -style o -platform.\n")),
                      {}};
     } else if (leida && lector.isSet(version)) {
         respuesta = {false, 0, QStringLiteral("%1 %2\n").arg(programa, VersionPrograma()), {}};
     } else if (!leida || !lector.positionalArguments().isEmpty()) {
         const QString motivo =
             !lector.unknownOptionNames().isEmpty()
-                ? QStringLiteral("opción desconocida «%1»")
+                ? texto(QT_TRANSLATE_NOOP("LineaDeOrdenes", "opción desconocida «%1»"))
                       .arg(TalComoSeEscribio(lector.unknownOptionNames().first(), argumentos))
             : !leida ? lector.errorText()
-                     : QStringLiteral("argumento inesperado «%1»")
+                     : texto(QT_TRANSLATE_NOOP("LineaDeOrdenes", "argumento inesperado «%1»"))
                            .arg(lector.positionalArguments().first());
         respuesta = {false,
                      1,
                      {},
-                     QStringLiteral("%1: %2\nPrueba «%1 --help» para ver las opciones.\n")
+                     texto(QT_TRANSLATE_NOOP("LineaDeOrdenes",
+                                             "%1: %2\nPrueba «%1 --help» para ver las opciones.\n"))
                          .arg(programa, motivo)};
     }
     return respuesta;
 }
 
-std::optional<int> AtenderLineaOrdenes(int argc, char** argv) {
+std::optional<int> AtenderLineaOrdenes(int argc, char** argv, const QTranslator* catalogo) {
     QStringList argumentos;
     for (int i = 0; i < argc; ++i)
         argumentos << QString::fromLocal8Bit(argv[i]);
-    const RespuestaLinea respuesta = LeerLineaOrdenes(argumentos);
+    const RespuestaLinea respuesta = LeerLineaOrdenes(argumentos, catalogo);
     if (respuesta.seguir)
         return std::nullopt;
     std::fputs(respuesta.salida.toLocal8Bit().constData(), stdout);

@@ -5,12 +5,15 @@
 // without a display, and an unknown option is refused before any window is
 // tried. The options of Qt itself (-platform, -style, -display and the rest)
 // pass through untouched: the application object takes them afterwards, as
-// it always did.
+// it always did. Its texts come from the catalogue given, as tr() does not
+// translate before the application object exists.
 
 #include "Version.h"
 
 #include <QString>
 #include <QStringList>
+
+class QTranslator;
 
 #include <optional>
 
@@ -26,9 +29,11 @@ struct RespuestaLinea {
     QString error;  // for standard error
 };
 
-/// Reads the arguments, the program's path first, as the program receives them.
-RespuestaLinea LeerLineaOrdenes(const QStringList& argumentos);
+/// Reads the arguments, the program's path first, as the program receives them; the
+/// answers in the language of catalogo (Spanish when it is nullptr).
+RespuestaLinea LeerLineaOrdenes(const QStringList& argumentos,
+                                const QTranslator* catalogo = nullptr);
 
 /// Reads argv, prints what the reading answers, and gives the exit code when
 /// the program is to end there.
-std::optional<int> AtenderLineaOrdenes(int argc, char** argv);
+std::optional<int> AtenderLineaOrdenes(int argc, char** argv, const QTranslator* catalogo);

@@ -1,5 +1,7 @@
 #include "Plataforma.h"
 
+#include "TextoTraducido.h"
+
 #include <QGuiApplication>
 #include <QList>
 #include <QWindow>
@@ -39,10 +41,17 @@ bool SinPantallaPorNaturaleza(const QString& lista) {
     return false;
 }
 
-const QString ComoEjecutar =
-    QStringLiteral("Ejecútalo desde una sesión gráfica (X11 o Wayland), o indica la pantalla, "
-                   "por ejemplo «DISPLAY=:0 %1».\n")
+QString Texto(const QTranslator* catalogo, const char* fuente) {
+    return TextoTraducido(catalogo, "Plataforma", fuente);
+}
+
+QString ComoEjecutar(const QTranslator* catalogo) {
+    return Texto(catalogo,
+                 QT_TRANSLATE_NOOP("Plataforma",
+                                   "Ejecútalo desde una sesión gráfica (X11 o Wayland), "
+                                   "o indica la pantalla, por ejemplo «DISPLAY=:0 %1».\n"))
         .arg(Programa);
+}
 
 // Qt's own messages while the application object is made.
 struct AvisoRetenido {
@@ -62,7 +71,8 @@ void Retener(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
 
 } // namespace
 
-Plataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringList& argumentos) {
+Plataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringList& argumentos,
+                            const QTranslator* catalogo) {
     if (PlataformaEnArgumentos(argumentos))
         return {};
     const QString elegida = Variable(entorno, "QT_QPA_PLATFORM");
@@ -79,29 +89,38 @@ Plataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringLis
         return {QStringLiteral("wayland;") + Respaldo, true, {}};
     return {{},
             false,
-            QStringLiteral("%1: no hay ninguna pantalla gráfica donde abrir la ventana "
-                           "(DISPLAY y WAYLAND_DISPLAY no están definidas).\n")
+            Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma",
+                                              "%1: no hay ninguna pantalla gráfica donde abrir la "
+                                              "ventana (DISPLAY y WAYLAND_DISPLAY no están "
+                                              "definidas).\n"))
                     .arg(Programa) +
-                ComoEjecutar};
+                ComoEjecutar(catalogo)};
 }
 
-QString MensajePantallaCerrada(const QProcessEnvironment& entorno, const QString& plataforma) {
+QString MensajePantallaCerrada(const QProcessEnvironment& entorno, const QString& plataforma,
+                               const QTranslator* catalogo) {
     const QString nombre = plataforma.section(u';', 0, 0).section(u':', 0, 0);
     QString intento;
     if (nombre == QStringLiteral("xcb")) {
-        intento =
-            QStringLiteral("la pantalla X11 «%1» (DISPLAY)").arg(Variable(entorno, "DISPLAY"));
+        intento = Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma", "la pantalla X11 «%1» (DISPLAY)"))
+                      .arg(Variable(entorno, "DISPLAY"));
     } else if (nombre.startsWith(QStringLiteral("wayland"))) {
         const QString pantalla = Variable(entorno, "WAYLAND_DISPLAY");
-        intento = QStringLiteral("la pantalla Wayland «%1» (WAYLAND_DISPLAY)")
+        intento = Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma",
+                                                    "la pantalla Wayland «%1» (WAYLAND_DISPLAY)"))
                       .arg(pantalla.isEmpty() ? QStringLiteral("wayland-0") : pantalla);
     } else {
-        intento = QStringLiteral("la plataforma «%1» (QT_QPA_PLATFORM)").arg(nombre);
+        intento =
+            Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma", "la plataforma «%1» (QT_QPA_PLATFORM)"))
+                .arg(nombre);
     }
-    return QStringLiteral("%1: no se pudo abrir %2.\n").arg(Programa, intento) + ComoEjecutar;
+    return Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma", "%1: no se pudo abrir %2.\n"))
+               .arg(Programa, intento) +
+           ComoEjecutar(catalogo);
 }
 
-ArranquePlataforma::ArranquePlataforma(const Plataforma& plataforma) : plataforma_(plataforma) {
+ArranquePlataforma::ArranquePlataforma(const Plataforma& plataforma, const QTranslator* catalogo)
+    : plataforma_(plataforma), catalogo_(catalogo) {
     if (plataforma_.qpa.isEmpty())
         return;
     qputenv("QT_QPA_PLATFORM", plataforma_.qpa.toLocal8Bit());
@@ -126,7 +145,8 @@ bool ArranquePlataforma::Comprobar() {
         for (const AvisoRetenido& aviso : std::as_const(retenidos))
             qt_message_output(aviso.Tipo, QMessageLogContext(), aviso.Texto);
     } else {
-        std::fputs(MensajePantallaCerrada(QProcessEnvironment::systemEnvironment(), plataforma_.qpa)
+        std::fputs(MensajePantallaCerrada(QProcessEnvironment::systemEnvironment(), plataforma_.qpa,
+                                          catalogo_)
                        .toLocal8Bit()
                        .constData(),
                    stderr);

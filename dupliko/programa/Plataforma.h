@@ -11,7 +11,9 @@
 // Qt ends a program with an abort when no platform opens. So the platform
 // to try is followed by "offscreen", which always opens: landing there means
 // that the display could not be opened, and the program says so and ends
-// with status 1. With no display at all it ends before trying.
+// with status 1. With no display at all it ends before trying. The messages
+// are in the language of the catalogue given (Spanish without one): tr()
+// cannot translate before the application object exists.
 
 #include <QAbstractNativeEventFilter>
 #include <QProcessEnvironment>
@@ -19,6 +21,8 @@
 #include <QStringList>
 
 #include <functional>
+
+class QTranslator;
 
 struct Plataforma {
     /// The value for QT_QPA_PLATFORM; empty when it is to stay as it is.
@@ -30,16 +34,19 @@ struct Plataforma {
 };
 
 /// The platform for `entorno` and the program's arguments (its path first).
-Plataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringList& argumentos);
+Plataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringList& argumentos,
+                            const QTranslator* catalogo = nullptr);
 
 /// The message for a display that could not be opened with `plataforma` ("xcb", "wayland").
-QString MensajePantallaCerrada(const QProcessEnvironment& entorno, const QString& plataforma);
+QString MensajePantallaCerrada(const QProcessEnvironment& entorno, const QString& plataforma,
+                               const QTranslator* catalogo = nullptr);
 
 /// Sets QT_QPA_PLATFORM as chosen and holds Qt's own messages back until
 /// Comprobar, so that a failed display is reported in the game's words only.
 class ArranquePlataforma {
 public:
-    explicit ArranquePlataforma(const Plataforma& plataforma);
+    explicit ArranquePlataforma(const Plataforma& plataforma,
+                                const QTranslator* catalogo = nullptr);
     ~ArranquePlataforma();
     ArranquePlataforma(const ArranquePlataforma&) = delete;
     ArranquePlataforma& operator=(const ArranquePlataforma&) = delete;
@@ -50,6 +57,7 @@ public:
 
 private:
     Plataforma plataforma_;
+    const QTranslator* catalogo_;
     bool comprobado_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The pairs game: starts at the splash window and runs until its last window closes.
 
 #include "Formularios.h"
+#include "Idioma.h"
 #include "Instalacion.h"
 #include "LineaDeOrdenes.h"
 #include "Plataforma.h"
@@ -24,20 +25,23 @@ QIcon IconoPrograma() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The language comes first: the command line already answers in it.
+    Idioma idioma(QLocale::system());
     // --help, --version and a wrong option end here, before any display is needed.
-    if (const std::optional<int> codigo = AtenderLineaOrdenes(argc, argv))
+    if (const std::optional<int> codigo = AtenderLineaOrdenes(argc, argv, idioma.Catalogo()))
         return *codigo;
     QStringList argumentos;
     for (int i = 0; i < argc; ++i)
         argumentos << QString::fromLocal8Bit(argv[i]);
     const Plataforma plataforma =
-        ElegirPlataforma(QProcessEnvironment::systemEnvironment(), argumentos);
+        ElegirPlataforma(QProcessEnvironment::systemEnvironment(), argumentos, idioma.Catalogo());
     if (!plataforma.sinPantalla.isEmpty()) {
         std::fputs(plataforma.sinPantalla.toLocal8Bit().constData(), stderr);
         return 1;
     }
-    ArranquePlataforma arranque(plataforma);
+    ArranquePlataforma arranque(plataforma, idioma.Catalogo());
     QApplication app(argc, argv);
+    idioma.Instalar();
     if (!arranque.Comprobar())
         return 1;
     QApplication::setApplicationName(TituloPrograma());

@@ -113,7 +113,7 @@ bool Form2::Repartir(int numParejas) {
         // The box says no more than it always did; standard error says where and why.
         const QString carpeta = CarpetaDibujosTablero(Dir1, c.carpetaPrograma);
         std::fprintf(stderr, "%s\n", qUtf8Printable(ExplicarFaltaDibujos(carpeta, numParejas)));
-        c.avisos.Mostrar(TituloPrograma(), QStringLiteral("NO ENCUENTRO LOS DIBUJOS"));
+        c.avisos.Mostrar(TituloPrograma(), tr("NO ENCUENTRO LOS DIBUJOS"));
         c.salida.Terminar();
         return false;
     }
@@ -133,12 +133,12 @@ bool Form2::Repartir(int numParejas) {
 void Form2::ColocarJugadores() {
     const Module1& m = Compartido().modulo;
     const auto puntosDe = [](const QString& nombre, int jugador) {
-        return nombre.isEmpty() ? QStringLiteral("Puntos del jugador %1").arg(jugador)
-                                : QStringLiteral("Puntos de ") + nombre;
+        return nombre.isEmpty() ? tr("Puntos del jugador %1").arg(jugador)
+                                : tr("Puntos de %1").arg(nombre);
     };
     Label1[0]->move(APixeles(Diseno::Form2::LeftLabel1_0), APixeles(Diseno::Form2::TopLabel1));
     if (m.UnJugador()) {
-        Text1[0]->setAccessibleName(QStringLiteral("Parejas encontradas"));
+        Text1[0]->setAccessibleName(tr("Parejas encontradas"));
         // Its caption stays empty for the whole game; hidden, nothing reads it.
         Label1[1]->hide();
         return;

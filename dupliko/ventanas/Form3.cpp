@@ -29,30 +29,30 @@ void Nombrar(QLabel* etiqueta, QLineEdit* caja) {
 } // namespace
 
 Form3::Form3(Ventanas& ventanas)
-    : Ventana(ventanas, IdVentana::Form3, QStringLiteral("Tus datos son"),
-              Diseno::TamanoForm3.ancho, Diseno::TamanoForm3.alto, MarcoFijo()) {
-    Command1[0] = NuevoBoton(this, QStringLiteral("Command1_0"), QStringLiteral("1 jugador"), 24,
-                             true, Diseno::Form3::Command1[0]);
-    Command1[1] = NuevoBoton(this, QStringLiteral("Command1_1"), QStringLiteral("2 jugadores"), 24,
-                             true, Diseno::Form3::Command1[1]);
+    : Ventana(ventanas, IdVentana::Form3, tr("Tus datos son"), Diseno::TamanoForm3.ancho,
+              Diseno::TamanoForm3.alto, MarcoFijo()) {
+    Command1[0] = NuevoBoton(this, QStringLiteral("Command1_0"), tr("1 jugador"), 24, true,
+                             Diseno::Form3::Command1[0]);
+    Command1[1] = NuevoBoton(this, QStringLiteral("Command1_1"), tr("2 jugadores"), 24, true,
+                             Diseno::Form3::Command1[1]);
 
-    Frame1[0] = NuevoMarco(this, 0, Diseno::Form3::Frame1[0], QStringLiteral("Un jugador"));
+    Frame1[0] = NuevoMarco(this, 0, Diseno::Form3::Frame1[0], tr("Un jugador"));
     Text1[0] = NuevoTexto(Frame1[0], QStringLiteral("Text1_0"), 18, Diseno::Form3::Text1[0]);
-    Nombrar(NuevaEtiqueta(Frame1[0], QStringLiteral("Label1_0"), QStringLiteral("Nombre"), 13.5,
-                          true, Diseno::Form3::Label1[0]),
+    Nombrar(NuevaEtiqueta(Frame1[0], QStringLiteral("Label1_0"), tr("Nombre"), 13.5, true,
+                          Diseno::Form3::Label1[0]),
             Text1[0]);
 
-    Frame1[1] = NuevoMarco(this, 1, Diseno::Form3::Frame1[1], QStringLiteral("Dos jugadores"));
+    Frame1[1] = NuevoMarco(this, 1, Diseno::Form3::Frame1[1], tr("Dos jugadores"));
     Text1[1] = NuevoTexto(Frame1[1], QStringLiteral("Text1_1"), 18, Diseno::Form3::Text1[1]);
     Text2 = NuevoTexto(Frame1[1], QStringLiteral("Text2"), 18, Diseno::Form3::Text2);
-    Nombrar(NuevaEtiqueta(Frame1[1], QStringLiteral("Label1_1"), QStringLiteral("Nombre 1"), 13.5,
-                          true, Diseno::Form3::Label1[1]),
+    Nombrar(NuevaEtiqueta(Frame1[1], QStringLiteral("Label1_1"), tr("Nombre 1"), 13.5, true,
+                          Diseno::Form3::Label1[1]),
             Text1[1]);
-    Nombrar(NuevaEtiqueta(Frame1[1], QStringLiteral("Label2"), QStringLiteral("Nombre 2"), 13.5,
-                          true, Diseno::Form3::Label2),
+    Nombrar(NuevaEtiqueta(Frame1[1], QStringLiteral("Label2"), tr("Nombre 2"), 13.5, true,
+                          Diseno::Form3::Label2),
             Text2);
 
-    Command2 = NuevoBoton(this, QStringLiteral("Command2"), QStringLiteral("ACEPTAR"), 13.5, true,
+    Command2 = NuevoBoton(this, QStringLiteral("Command2"), tr("ACEPTAR"), 13.5, true,
                           Diseno::Form3::Command2);
     Command2->hide();
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 Form4::Form4(Ventanas& ventanas)
-    : Ventana(ventanas, IdVentana::Form4, QStringLiteral("Fin juego"), Diseno::TamanoForm4.ancho,
+    : Ventana(ventanas, IdVentana::Form4, tr("Fin juego"), Diseno::TamanoForm4.ancho,
               Diseno::TamanoForm4.alto, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Label1(NuevaEtiqueta(this, QStringLiteral("Label1"), QString(), 24, true,
                            Diseno::Form4::Label1)),
@@ -15,11 +15,10 @@ Form4::Form4(Ventanas& ventanas)
                            Diseno::Form4::Label2)) {
     PonerColorTexto(Label1, Azul);
     PonerColorTexto(Label2, Azul);
-    QPushButton* seguir =
-        NuevoBoton(this, QStringLiteral("Command1"), QStringLiteral("SEGUIR JUGANDO"), 18, true,
-                   Diseno::Form4::Command1);
-    QPushButton* fin = NuevoBoton(this, QStringLiteral("Command2"), QStringLiteral("FIN JUEGO"), 18,
-                                  true, Diseno::Form4::Command2);
+    QPushButton* seguir = NuevoBoton(this, QStringLiteral("Command1"), tr("SEGUIR JUGANDO"), 18,
+                                     true, Diseno::Form4::Command1);
+    QPushButton* fin = NuevoBoton(this, QStringLiteral("Command2"), tr("FIN JUEGO"), 18, true,
+                                  Diseno::Form4::Command2);
     connect(seguir, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(fin, &QPushButton::clicked, this, &Form4::Command2_Click);
 }
@@ -29,9 +28,9 @@ bool Form4::Form_Load() {
     Centrar();
     const Contexto& c = Compartido();
     const LineasFinales lineas = TextosFinJuego(c.modulo, c.Puntos1, c.Puntos2);
-    // Each line begins with the player's name.
-    Label1->FijarTexto(lineas.linea1, 0, Compartido().modulo.Nombre1.size());
-    Label2->FijarTexto(lineas.linea2, 0, Compartido().modulo.Nombre2.size());
+    // Only the player's name is shortened, so the figures always show.
+    Label1->FijarTexto(lineas.linea1, lineas.inicioNombre1, c.modulo.Nombre1.size());
+    Label2->FijarTexto(lineas.linea2, lineas.inicioNombre2, c.modulo.Nombre2.size());
     // Empty in a one-player game: nothing to show or to read.
     Label2->setVisible(!lineas.linea2.isEmpty());
     return true;

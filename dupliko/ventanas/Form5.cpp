@@ -14,17 +14,16 @@ Form5::Form5(Ventanas& ventanas)
               Diseno::TamanoForm5.ancho, Diseno::TamanoForm5.alto, MarcoFijo()),
       WebBrowser1(new PanelDibujo(this)) {
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setAccessibleName(QStringLiteral("Dibujo de presentación"));
+    WebBrowser1->setAccessibleName(tr("Dibujo de presentación"));
     Colocar(WebBrowser1, Diseno::Form5::WebBrowser1);
     QLabel* titulo =
         NuevaEtiqueta(this, QStringLiteral("Label1_titulo"), QStringLiteral(DUPLIKO_NOMBRE_VERSION),
                       24, true, Diseno::Form5::Label1[0]);
     PonerColorTexto(titulo, Azul);
-    NuevaEtiqueta(this, QStringLiteral("Label1_fecha"), QStringLiteral("QUOR - ABRIL 2001"), 18,
-                  true, Diseno::Form5::Label1[1], Qt::AlignHCenter);
-    QPushButton* continuar =
-        NuevoBoton(this, QStringLiteral("Command1"), QStringLiteral("CONTINUAR"), 18, true,
-                   Diseno::Form5::Command1);
+    NuevaEtiqueta(this, QStringLiteral("Label1_fecha"), tr("QUOR - ABRIL 2001"), 18, true,
+                  Diseno::Form5::Label1[1], Qt::AlignHCenter);
+    QPushButton* continuar = NuevoBoton(this, QStringLiteral("Command1"), tr("CONTINUAR"), 18, true,
+                                        Diseno::Form5::Command1);
     connect(continuar, &QPushButton::clicked, this, &Form5::Command1_Click);
 }
 

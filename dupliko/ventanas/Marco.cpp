@@ -117,7 +117,7 @@ void Marco::FijarEstado(const QString& texto, bool bocaArriba, bool emparejada) 
     panel_->setVisible(bocaArriba);
     // Qt announces a new name or description; each is set only when it changes,
     // so a screen reader hears each change once.
-    const QString descripcion = emparejada ? QStringLiteral("Pareja encontrada") : QString();
+    const QString descripcion = emparejada ? tr("Pareja encontrada") : QString();
     if (accessibleDescription() != descripcion)
         setAccessibleDescription(descripcion);
     if (accessibleName() != texto)
