@@ -20,3 +20,17 @@ void Idioma::Instalar() {
         QCoreApplication::installTranslator(&qt_);
     QCoreApplication::installTranslator(&juego_);
 }
+
+QLocale LocaleDeMensajes(const QProcessEnvironment& entorno) {
+    QString nombre;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        nombre = entorno.value(QString::fromLatin1(variable));
+        if (!nombre.isEmpty())
+            break;
+    }
+    const QString sinCodigo = nombre.section(u'.', 0, 0).section(u'@', 0, 0);
+    if (sinCodigo.isEmpty() || sinCodigo == QLatin1String("C") ||
+        sinCodigo == QLatin1String("POSIX"))
+        return QLocale::c();
+    return QLocale::system();
+}

@@ -12,6 +12,7 @@
 // looked up in Catalogo() directly (TextoTraducido).
 
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTranslator>
 
@@ -33,3 +34,9 @@ private:
     bool traducido_ = false;
     bool qtCargado_ = false;
 };
+
+/// The locale of the program's messages under entorno: "C" when LC_ALL, else
+/// LC_MESSAGES, else LANG names "C" or "POSIX" (with a codeset or not) or
+/// nothing at all, as the C library has it; Qt would still follow LANGUAGE there.
+/// Otherwise the system's locale.
+QLocale LocaleDeMensajes(const QProcessEnvironment& entorno);
