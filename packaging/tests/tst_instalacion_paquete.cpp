@@ -196,7 +196,7 @@ void TstInstalacionPaquete::datosAppStream() {
 
 void TstInstalacionPaquete::manualSinAvisos_data() {
     QTest::addColumn<QString>("programa");
-    QTest::addColumn<QString>("idioma");  // man's --locale
+    QTest::addColumn<QString>("idioma");  // the reader's locale
     QTest::addColumn<QString>("carpeta"); // where man looks for that language
     QTest::addColumn<QString>("nombre");  // the NAME line, that whatis and apropos read
     QTest::addColumn<QString>("seccion"); // a section heading of that language
@@ -236,11 +236,12 @@ void TstInstalacionPaquete::manualSinAvisos() {
     QVERIFY2(r.terminado && r.codigo == 0 && r.salida.isEmpty(), qPrintable(r.salida));
 
     // man itself finds the page of the reader's language in the installed tree.
-    const Resultado donde = ejecutar(QStringLiteral("man"),
-                                     {QStringLiteral("--locale=") + idioma, QStringLiteral("-M"),
-                                      ruta(QStringLiteral("share/man")), QStringLiteral("-w"),
-                                      QStringLiteral("6"), programa},
-                                     30);
+    const Resultado donde =
+        ejecutar(QStringLiteral("sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("unset LANGUAGE; MANPATH=\"$1\" LC_ALL=\"$2\" man -w 6 \"$3\""),
+                  QStringLiteral("sh"), ruta(QStringLiteral("share/man")), idioma, programa},
+                 30);
     QVERIFY2(donde.terminado && donde.codigo == 0, qPrintable(donde.salida));
     QCOMPARE(QFileInfo(donde.salida.trimmed()).canonicalFilePath(),
              QFileInfo(pagina).canonicalFilePath());
