@@ -17,14 +17,20 @@ QLocale LocaleDeMensajes(const QProcessEnvironment& entorno) {
 }
 
 TTraduccion::TTraduccion(const QLocale& idioma) {
-    if (idioma.language() == QLocale::C)
-        return;
-    // The catalogues are built into the program under :/i18n.
-    if (!juego_.load(idioma, QStringLiteral("vendrilo"), QStringLiteral("_"),
-                     QStringLiteral(":/i18n")))
-        return;
-    (void)qt_.load(QLocale(juego_.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // The languages in the user's order of preference: the first that the
+    // game speaks wins, Spanish included, which needs no catalogue.
+    for (const QString& nombre : idioma.uiLanguages()) {
+        const QLocale preferido(nombre);
+        if (preferido.language() == QLocale::Spanish || preferido.language() == QLocale::C)
+            return;
+        // The catalogues are built into the program under :/i18n.
+        if (juego_.load(preferido, QStringLiteral("vendrilo"), QStringLiteral("_"),
+                        QStringLiteral(":/i18n")))
+            break;
+    }
+    if (!juego_.isEmpty())
+        (void)qt_.load(QLocale(juego_.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void TTraduccion::Instalar() {

@@ -6,10 +6,12 @@
 // program's resources, together with Qt's own catalogue of it (for the texts
 // Qt writes itself, such as a box's OK button) when the system has it.
 //
-// The locale is the system's, as the environment gives it (LC_ALL,
-// LC_MESSAGES, LANG, and LANGUAGE for the order of preference). The "C" and
-// "POSIX" locales ask for no language at all, whatever LANGUAGE says, as
-// for every other program of the system (Qt alone would take LANGUAGE).
+// The locale is the system's, as the environment gives it: LC_ALL,
+// LC_MESSAGES, LANG, and LANGUAGE for the order of preference. The first
+// language of that order that the game speaks is taken, so that a player who
+// puts Spanish before English gets Spanish. The "C" and "POSIX" locales ask
+// for no language at all, whatever LANGUAGE says, as for every other program
+// of the system (Qt alone would take LANGUAGE).
 //
 // An application object only translates through the catalogues installed in
 // it: the program has one for its command line and another for its window,

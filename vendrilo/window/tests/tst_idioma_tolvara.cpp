@@ -438,6 +438,18 @@ private slots:
             << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=en"} << QStringList{"--help"}
             << "Uso: Vendrilo [opciones]\n\n"
             << "";
+        QTest::newRow("--help, LC_MESSAGES=C over an English LANG")
+            << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=C"} << QStringList{"--help"}
+            << "Uso: Vendrilo [opciones]\n\n"
+            << "";
+        QTest::newRow("--help, Spanish preferred to English")
+            << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=es:en"} << QStringList{"--help"}
+            << "Uso: Vendrilo [opciones]\n\n"
+            << "";
+        QTest::newRow("--help, English preferred to French")
+            << QStringList{"LANG=fr_FR.UTF-8", "LANGUAGE=fr:en"} << QStringList{"--help"}
+            << "Usage: Vendrilo [options]\n\n"
+            << "";
         QTest::newRow("an unknown option, English")
             << ingles << QStringList{"--nada"} << ""
             << "Vendrilo: unknown option '--nada'\nTry 'Vendrilo --help' to see the options.\n";
