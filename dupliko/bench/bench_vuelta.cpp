@@ -26,7 +26,7 @@ namespace {
 QTemporaryDir* carpeta = nullptr;
 
 QString guardar(const QString& nombre, const QByteArray& bytes) {
-    const QString ruta = carpeta->filePath(nombre + QStringLiteral(".gif"));
+    QString ruta = carpeta->filePath(nombre + QStringLiteral(".gif"));
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size())
         qFatal("bench_vuelta: cannot write %s", qPrintable(ruta));
@@ -40,7 +40,7 @@ void Vuelta(benchmark::State& estado, const QString& ruta, const char* objetivo)
     panel->setGeometry(10, 10, 318, 236);
     panel->FijarSustituto(QStringLiteral("7"));
     ventana.show();
-    for (auto _ : estado) {
+    for ([[maybe_unused]] auto _ : estado) {
         estado.PauseTiming();
         panel->hide();
         panel->Navegar(ruta);

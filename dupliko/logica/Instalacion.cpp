@@ -100,7 +100,7 @@ QString CarpetaDatos(const QString& carpetaPrograma) {
     const QDir programa(carpetaPrograma);
     if (TieneDatosDelJuego(programa))
         return carpetaPrograma;
-    const QString instalada =
+    QString instalada =
         QDir::cleanPath(programa.filePath(QStringLiteral("../share/games/dupliko")));
     if (QFileInfo(RutaGraficos(instalada)).isDir())
         return instalada;

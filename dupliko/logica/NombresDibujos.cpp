@@ -41,7 +41,7 @@ NombresDibujos CargarNombresDibujos(const QString& ruta) {
 
 QString RutaNombresDibujos(const QString& carpetaDibujos, const QString& carpetaPrograma) {
     for (const QString& carpeta : {carpetaDibujos, carpetaPrograma}) {
-        const QString ruta = QDir(carpeta).filePath(QStringLiteral("nombres.txt"));
+        QString ruta = QDir(carpeta).filePath(QStringLiteral("nombres.txt"));
         if (EsArchivoNormal(ruta))
             return ruta;
     }

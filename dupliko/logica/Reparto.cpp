@@ -39,7 +39,7 @@ Reparto SortearReparto(int numParejas, int totalDibujos, Azar& azar) {
 }
 
 QString CarpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma) {
-    const QString enActual = RutaGraficos(carpetaActual);
+    QString enActual = RutaGraficos(carpetaActual);
     if (QFileInfo(enActual).isDir())
         return enActual;
     const QString enPrograma = RutaGraficos(carpetaPrograma);

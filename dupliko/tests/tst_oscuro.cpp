@@ -130,7 +130,7 @@ QImage capturaQuieta(const TEscritorio& e, const TVentanaX& ventana) {
     QImage anterior = e.Captura().copy(ventana.Marco);
     for (QDeadlineTimer fin(10000); !fin.hasExpired();) {
         e.Esperar(200);
-        const QImage captura = e.Captura();
+        QImage captura = e.Captura();
         if (captura.copy(ventana.Marco) == anterior)
             return captura;
         anterior = captura.copy(ventana.Marco);

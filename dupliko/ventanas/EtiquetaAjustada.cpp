@@ -80,7 +80,7 @@ QString EtiquetaAjustada::Recortar(qsizetype desde, qsizetype largo) const {
 }
 
 QString EtiquetaAjustada::TextoMostrado() const {
-    const QString todo = text();
+    QString todo = text();
     if (todo.isEmpty() || Partir(todo).size() <= LineasQueCaben())
         return todo;
     if (todo == textoConParte_ && largo_ > 0)

@@ -59,7 +59,7 @@ bool PanelDibujo::Decodificar() {
         return false;
     }
     bytes_ = new QBuffer(this);
-    bytes_->setData(std::move(lectura.datos));
+    bytes_->setData(lectura.datos);
     bytes_->open(QIODevice::ReadOnly);
     pelicula_ = new QMovie(bytes_, QByteArrayLiteral("gif"), this);
     pelicula_->setCacheMode(QMovie::CacheNone);

@@ -25,6 +25,7 @@ inline QStringList archivosImprescindibles(const QString& paquete) {
     const auto escritorio = [&](const QString& programa, const QString& id) {
         archivos << QStringLiteral("games/") + programa
                  << QStringLiteral("share/man/man6/%1.6.gz").arg(programa)
+                 << QStringLiteral("share/man/es/man6/%1.6.gz").arg(programa)
                  << QStringLiteral("share/applications/%1.desktop").arg(id)
                  << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id);
         for (int lado : {16, 32, 48, 64, 128, 256})

@@ -141,9 +141,16 @@ void TstInstalacionPaquete::entradaDeMenu() {
     QCOMPARE(valorDe(desktop, QStringLiteral("StartupWMClass")), programa);
     QCOMPARE(valorDe(desktop, QStringLiteral("Icon")), id);
     QCOMPARE(valorDe(desktop, QStringLiteral("Categories")), categorias);
-    for (const QString& clave :
-         {QStringLiteral("Name[es]"), QStringLiteral("Comment"), QStringLiteral("Comment[es]")})
-        QVERIFY2(!valorDe(desktop, clave).isEmpty(), qPrintable(clave));
+    // Every shown key in English and in Spanish, the Spanish ones in Spanish.
+    for (const char* clave : {"Name", "GenericName", "Comment", "Keywords"}) {
+        for (const char* idioma : {"", "[en]", "[es]"})
+            QVERIFY2(!valorDe(desktop, QLatin1String(clave) + QLatin1String(idioma)).isEmpty(),
+                     qPrintable(QLatin1String(clave) + QLatin1String(idioma)));
+        if (qstrcmp(clave, "Name") != 0)
+            QVERIFY2(valorDe(desktop, QLatin1String(clave) + QStringLiteral("[es]")) !=
+                         valorDe(desktop, QLatin1String(clave) + QStringLiteral("[en]")),
+                     clave);
+    }
 }
 
 void TstInstalacionPaquete::datosAppStream_data() {
@@ -189,13 +196,36 @@ void TstInstalacionPaquete::datosAppStream() {
 
 void TstInstalacionPaquete::manualSinAvisos_data() {
     QTest::addColumn<QString>("programa");
-    QTest::newRow("vendrilo") << QStringLiteral("vendrilo");
-    QTest::newRow("dupliko") << QStringLiteral("dupliko");
+    QTest::addColumn<QString>("idioma");  // the reader's locale
+    QTest::addColumn<QString>("carpeta"); // where man looks for that language
+    QTest::addColumn<QString>("nombre");  // the NAME line, that whatis and apropos read
+    QTest::addColumn<QString>("seccion"); // a section heading of that language
+    QTest::newRow("vendrilo en") << QStringLiteral("vendrilo") << QStringLiteral("en_US.UTF-8")
+                                 << QStringLiteral("share/man/man6")
+                                 << QStringLiteral("sowing and capture game against the computer")
+                                 << QStringLiteral(".SH KEYS");
+    QTest::newRow("vendrilo es") << QStringLiteral("vendrilo") << QStringLiteral("es_ES.UTF-8")
+                                 << QStringLiteral("share/man/es/man6")
+                                 << QStringLiteral("juego de siembra y captura contra el ordenador")
+                                 << QStringLiteral(".SH TECLAS");
+    QTest::newRow("dupliko en") << QStringLiteral("dupliko") << QStringLiteral("en_US.UTF-8")
+                                << QStringLiteral("share/man/man6")
+                                << QStringLiteral("picture pairs game for one or two players")
+                                << QStringLiteral(".SH KEYS");
+    QTest::newRow("dupliko es") << QStringLiteral("dupliko") << QStringLiteral("es_ES.UTF-8")
+                                << QStringLiteral("share/man/es/man6")
+                                << QStringLiteral("juego de parejas de dibujos para uno o dos "
+                                                  "jugadores")
+                                << QStringLiteral(".SH TECLAS");
 }
 
 void TstInstalacionPaquete::manualSinAvisos() {
     QFETCH(QString, programa);
-    const QString pagina = ruta(QStringLiteral("share/man/man6/%1.6.gz").arg(programa));
+    QFETCH(QString, idioma);
+    QFETCH(QString, carpeta);
+    QFETCH(QString, nombre);
+    QFETCH(QString, seccion);
+    const QString pagina = ruta(QStringLiteral("%1/%2.6.gz").arg(carpeta, programa));
     // Only the warnings are kept: the page itself goes to /dev/null.
     const Resultado r = ejecutar(
         QStringLiteral("sh"),
@@ -205,14 +235,27 @@ void TstInstalacionPaquete::manualSinAvisos() {
         60);
     QVERIFY2(r.terminado && r.codigo == 0 && r.salida.isEmpty(), qPrintable(r.salida));
 
+    // man itself finds the page of the reader's language in the installed tree.
+    const Resultado donde =
+        ejecutar(QStringLiteral("sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("unset LANGUAGE; MANPATH=\"$1\" LC_ALL=\"$2\" man -w 6 \"$3\""),
+                  QStringLiteral("sh"), ruta(QStringLiteral("share/man")), idioma, programa},
+                 30);
+    QVERIFY2(donde.terminado && donde.codigo == 0, qPrintable(donde.salida));
+    QCOMPARE(QFileInfo(donde.salida.trimmed()).canonicalFilePath(),
+             QFileInfo(pagina).canonicalFilePath());
+
     // The page names itself in section 6, and gives the name line that
-    // whatis and apropos read.
+    // whatis and apropos read, in its language.
     const Resultado whatis = ejecutar(QStringLiteral("lexgrog"), {pagina}, 30);
-    QVERIFY2(whatis.salida.contains(programa + QStringLiteral(" - ")), qPrintable(whatis.salida));
+    QVERIFY2(whatis.salida.contains(programa + QStringLiteral(" - ") + nombre),
+             qPrintable(whatis.salida));
     const Resultado texto = ejecutar(
         QStringLiteral("sh"),
         {QStringLiteral("-c"), QStringLiteral("zcat \"$1\""), QStringLiteral("sh"), pagina}, 30);
     QVERIFY(texto.salida.contains(QStringLiteral(".TH %1 6 ").arg(programa.toUpper())));
+    QVERIFY2(texto.salida.contains(seccion), qPrintable(seccion));
 }
 
 QTEST_GUILESS_MAIN(TstInstalacionPaquete)

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QSet>
 #include <QStandardPaths>
@@ -330,7 +331,8 @@ void TstPaqueteDeb::fortificadoAlCompilar() {
     QVERIFY(comandos.open(QIODevice::ReadOnly));
     const QJsonArray entradas = QJsonDocument::fromJson(comandos.readAll()).array();
     int vistas = 0;
-    for (const QJsonValue& entrada : entradas) {
+    for (const auto& valor : entradas) {
+        const QJsonObject entrada = valor.toObject();
         const QString archivo = entrada[QStringLiteral("file")].toString();
         if (!archivo.contains(QStringLiteral("/vendrilo/")) &&
             !archivo.contains(QStringLiteral("/dupliko/")))

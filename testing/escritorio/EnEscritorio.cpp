@@ -28,7 +28,7 @@ int Fallo(const QString& texto) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication aplicacion(argc, argv);
-    QStringList argumentos = aplicacion.arguments().mid(1);
+    QStringList argumentos = QCoreApplication::arguments().mid(1);
     if (argumentos.isEmpty())
         return Fallo(QStringLiteral("usage: en_escritorio <program> [arguments...]"));
     const QString programa = argumentos.takeFirst();

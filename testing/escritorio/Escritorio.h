@@ -15,7 +15,7 @@
 
 class QColor;
 class QProcess;
-struct _XDisplay;
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib's own name for its Display
 
 // A real desktop for tests that must see what a player sees: a private X
 // server (Xvfb) with a window manager (openbox) on it, programs started on

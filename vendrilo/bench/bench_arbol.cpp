@@ -34,7 +34,7 @@ const TTablero& PosicionDe(std::int64_t indice) {
 void JugadaArbol(benchmark::State& state) {
     const TTablero& t = PosicionDe(state.range(0));
     const auto nivel = static_cast<std::uint8_t>(state.range(1));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const TArbol raiz(t, nivel);
         benchmark::DoNotOptimize(raiz.MejorJugada());
     }
@@ -43,7 +43,7 @@ void JugadaArbol(benchmark::State& state) {
 void JugadaMinimaxPlano(benchmark::State& state) {
     const TTablero& t = PosicionDe(state.range(0));
     const int nivel = static_cast<int>(state.range(1));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(minimax_plano::Mejor(t, nivel));
     }
 }

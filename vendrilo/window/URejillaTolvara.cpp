@@ -30,6 +30,12 @@ int Indice(int coordenada, int cuantas) {
     return std::clamp((coordenada - TRejilla::Borde) / Paso, 0, cuantas - 1);
 }
 
+// The place of a cell in the row-major table of texts.
+std::size_t PosicionCelda(int col, int fila) {
+    return static_cast<std::size_t>(fila) * std::size_t{TRejilla::Columnas} +
+           static_cast<std::size_t>(col);
+}
+
 } // namespace
 
 TRejilla::TRejilla(QWidget* padre) : QWidget(padre) {
@@ -44,11 +50,11 @@ QSize TRejilla::sizeHint() const {
 }
 
 QString TRejilla::Cells(int col, int fila) const {
-    return celdas_[static_cast<std::size_t>(fila * Columnas + col)];
+    return celdas_[PosicionCelda(col, fila)];
 }
 
 void TRejilla::PonerCelda(int col, int fila, const QString& texto) {
-    QString& celda = celdas_[static_cast<std::size_t>(fila * Columnas + col)];
+    QString& celda = celdas_[PosicionCelda(col, fila)];
     update(RectCelda(col, fila));
     if (celda == texto)
         return;
@@ -255,8 +261,7 @@ void TRejilla::paintEvent(QPaintEvent*) {
                 }
             }
             pintor.setPen(palette().color(QPalette::Text));
-            pintor.drawText(caja, Qt::AlignCenter,
-                            textos[static_cast<std::size_t>(fila * Columnas + col)]);
+            pintor.drawText(caja, Qt::AlignCenter, textos[PosicionCelda(col, fila)]);
         }
     }
     if (hasFocus()) {

@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     try {
         TFormTolvara FormTolvara;
         FormTolvara.show();
-        aplicacion.exec();
+        TAplicacion::exec();
     } catch (const std::exception& error) {
         TAplicacion::MostrarExcepcion(QString::fromLocal8Bit(error.what()));
     } catch (...) {

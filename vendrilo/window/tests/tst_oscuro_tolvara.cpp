@@ -34,7 +34,7 @@ QImage capturaQuieta(const TEscritorio& e, const QRect& area) {
     QImage anterior = e.Captura().copy(area);
     for (QDeadlineTimer fin(10000); !fin.hasExpired();) {
         e.Esperar(200);
-        const QImage captura = e.Captura();
+        QImage captura = e.Captura();
         if (captura.copy(area) == anterior)
             return captura;
         anterior = captura.copy(area);
