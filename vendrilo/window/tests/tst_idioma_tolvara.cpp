@@ -214,7 +214,6 @@ private slots:
     // No two items of one menu share an access key.
     void teclasDeAcceso() {
         form->Image1DblClick();
-        entorno->Mensajes.clear();
         for (const QWidget* menu : std::initializer_list<const QWidget*>{
                  form->MainMenu1, form->BJuego, form->BNuevo, form->BRetardo, form->BNivel}) {
             const QString teclas = TeclasDeAcceso(menu);
