@@ -19,17 +19,18 @@ inline bool BocaAbajo(const QImage& captura, const QRect& carta) {
     return captura.pixelColor(carta.center()) == GrisTablero;
 }
 
+/// The same, read from the screen: one pixel.
+inline bool BocaAbajo(const TEscritorio& e, const QRect& carta) {
+    return e.Captura(QRect(carta.center(), QSize(1, 1))).pixelColor(0, 0) == GrisTablero;
+}
+
 /// Clicks the card and returns the screen once it shows the card face up (or
 /// the last look after ten seconds).
 inline QImage Voltear(const TEscritorio& e, const QRect& carta) {
     e.Clic(carta.center());
-    QImage captura;
-    for (QDeadlineTimer fin(10000); !fin.hasExpired(); e.Esperar(50)) {
-        captura = e.Captura();
-        if (!BocaAbajo(captura, carta))
-            break;
+    for (QDeadlineTimer fin(10000); !fin.hasExpired() && BocaAbajo(e, carta); e.Esperar(50)) {
     }
-    return captura;
+    return e.Captura();
 }
 
 } // namespace cartas_en_pantalla

@@ -127,13 +127,13 @@ QRect enPantalla(const TVentanaX& ventana, const RectTwips& sitio) {
 
 // The screen once the window's area has stopped changing.
 QImage capturaQuieta(const TEscritorio& e, const TVentanaX& ventana) {
-    QImage anterior = e.Captura().copy(ventana.Marco);
+    QImage anterior = e.Captura(ventana.Marco);
     for (QDeadlineTimer fin(10000); !fin.hasExpired();) {
         e.Esperar(200);
-        QImage captura = e.Captura();
-        if (captura.copy(ventana.Marco) == anterior)
-            return captura;
-        anterior = captura.copy(ventana.Marco);
+        QImage ahora = e.Captura(ventana.Marco);
+        if (ahora == anterior)
+            break;
+        anterior = std::move(ahora);
     }
     return e.Captura();
 }
@@ -339,11 +339,9 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
         if (vistos[a] == vistos[b]) {
             hechas[a] = hechas[b] = true;
         } else {
-            QVERIFY2(e.EsperarQue([&] {
-                captura = e.Captura();
-                return BocaAbajo(captura, cartas[a]) && BocaAbajo(captura, cartas[b]);
-            }),
-                     "a miss stayed face up");
+            QVERIFY2(
+                e.EsperarQue([&] { return BocaAbajo(e, cartas[a]) && BocaAbajo(e, cartas[b]); }),
+                "a miss stayed face up");
         }
         if (!hechas.contains(false))
             break;

@@ -12,19 +12,24 @@
 // One connection for one picture: a look costs a few milliseconds where a
 // picture through ImageMagick's import cost half a second on a loaded machine,
 // and most waits of the suite look at the screen again and again.
-QImage CapturarPantallaX(const QString& pantalla) {
+QImage CapturarPantallaX(const QString& pantalla, const QRect& area) {
     const std::unique_ptr<Display, int (*)(Display*)> conexion(
         XOpenDisplay(pantalla.toLocal8Bit().constData()), XCloseDisplay);
     if (!conexion)
         return {};
     const int numero = DefaultScreen(conexion.get());
     const Window raiz = RootWindow(conexion.get(), numero);
-    const int ancho = DisplayWidth(conexion.get(), numero);
-    const int alto = DisplayHeight(conexion.get(), numero);
+    const QRect pantallaEntera(0, 0, DisplayWidth(conexion.get(), numero),
+                               DisplayHeight(conexion.get(), numero));
+    const QRect parte = area.isNull() ? pantallaEntera : area.intersected(pantallaEntera);
+    if (parte.isEmpty())
+        return {};
+    const int ancho = parte.width();
+    const int alto = parte.height();
     // XDestroyImage is a macro, so the picture is freed through a function of ours.
     const auto liberar = [](XImage* imagen) { XDestroyImage(imagen); };
     const std::unique_ptr<XImage, decltype(liberar)> imagen(
-        XGetImage(conexion.get(), raiz, 0, 0, static_cast<unsigned>(ancho),
+        XGetImage(conexion.get(), raiz, parte.x(), parte.y(), static_cast<unsigned>(ancho),
                   static_cast<unsigned>(alto), AllPlanes, ZPixmap),
         liberar);
     // The suite's servers are 24-bit TrueColor, 32 bits a pixel, red in the

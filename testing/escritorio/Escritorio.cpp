@@ -321,6 +321,12 @@ QImage TEscritorio::Captura() const {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+QImage TEscritorio::Captura(const QRect& area) const {
+    if (QImage parte = CapturarPantallaX(pantalla_, area); !parte.isNull())
+        return parte;
+    return Captura().copy(area);
+}
+
 void TEscritorio::Guardar(const QImage& imagen, const QString& nombre) const {
     const QString carpeta = qEnvironmentVariable("JUEGOS_CAPTURAS");
     if (carpeta.isEmpty())

@@ -98,6 +98,9 @@ public:
 
     /// The whole screen.
     QImage Captura() const;
+    /// Part of the screen, `area` in root coordinates, as a picture of that
+    /// size: a look that polls a few pixels need not read the whole screen.
+    QImage Captura(const QRect& area) const;
     /// Saves a picture as `nombre`.png in $JUEGOS_CAPTURAS when that is set.
     void Guardar(const QImage& imagen, const QString& nombre) const;
     /// When the running Qt Test function has failed, saves the screen once
@@ -165,9 +168,10 @@ private:
     int retiradas_ = 0;
 };
 
-/// The whole screen of the X display `pantalla` (":N") read through Xlib, or a
-/// null picture when the server cannot be read that way (not 24-bit TrueColor).
-QImage CapturarPantallaX(const QString& pantalla);
+/// The screen of the X display `pantalla` (":N") read through Xlib, the whole
+/// of it or only `area` (root coordinates, cut to the screen), or a null
+/// picture when the server cannot be read that way (not 24-bit TrueColor).
+QImage CapturarPantallaX(const QString& pantalla, const QRect& area = {});
 
 /// The mapped (viewable) windows of the X display `pantalla` that carry a
 /// title, each level of the window tree before the levels below it, read

@@ -46,20 +46,24 @@ class TPruebaEscritorioTolvara : public QObject {
     QPoint CentroCelda(int col, int fila) const {
         return Cliente() + QPoint(112 + 2 + col * 43 + 20, 48 + 2 + fila * 43 + 20);
     }
-    QColor Turno(const QImage& pantalla) const {
-        return pantalla.pixelColor(Cliente() + QPoint(52, 84));
+    // The window's client area on the screen; its pixels are read at a
+    // point of the screen through EnVista.
+    QImage Vista() { return E().Captura(ventana_.Marco); }
+    QPoint EnVista(QPoint raiz) const { return raiz - ventana_.Marco.topLeft(); }
+    QColor Turno(const QImage& vista) const {
+        return vista.pixelColor(EnVista(Cliente() + QPoint(52, 84)));
     }
     // Waits until the turn square shows `color`.
     [[nodiscard]] bool EsperarTurno(const QColor& color) {
-        return E().EsperarQue([&] { return Parecido(Turno(E().Captura()), color); });
+        return E().EsperarQue([&] { return Parecido(Turno(Vista()), color); });
     }
     // Whether a cell shows a number: its maroon ink, whatever tint is behind.
-    bool Escrita(const QImage& pantalla, int col, int fila) const {
-        const QPoint centro = CentroCelda(col, fila);
+    bool Escrita(const QImage& vista, int col, int fila) const {
+        const QPoint centro = EnVista(CentroCelda(col, fila));
         int tinta = 0;
         for (int y = -12; y <= 12; ++y)
             for (int x = -12; x <= 12; ++x)
-                tinta += Parecido(pantalla.pixelColor(centro + QPoint(x, y)), Granate);
+                tinta += Parecido(vista.pixelColor(centro + QPoint(x, y)), Granate);
         return tinta > 5;
     }
     // Waits for a box to open; the board then keeps the focus behind it.
@@ -163,7 +167,7 @@ private slots:
         int escritas = 0;
         int tenidas = 0;
         for (QDeadlineTimer fin(60000); escritas < 12 && !fin.hasExpired();) {
-            const QImage pantalla = E().Captura();
+            const QImage pantalla = Vista();
             escritas = 0;
             while (escritas < 12 && Escrita(pantalla, siembra[escritas].x(), siembra[escritas].y()))
                 ++escritas;
@@ -173,8 +177,8 @@ private slots:
                                         .arg(resto + 1)
                                         .arg(escritas + 1)));
             for (int i = 0; i < 12; ++i) {
-                if (!Parecido(pantalla.pixelColor(CentroCelda(siembra[i].x(), siembra[i].y()) -
-                                                  QPoint(14, 14)),
+                if (!Parecido(pantalla.pixelColor(EnVista(
+                                  CentroCelda(siembra[i].x(), siembra[i].y()) - QPoint(14, 14))),
                               TinteSiembra))
                     continue;
                 // A look between the two halves of one step (the count

@@ -32,7 +32,7 @@ class TPruebaTeclasEscritorio : public QObject {
 
     QColor Turno() {
         const QPoint cliente = ventana_.Marco.bottomLeft() + QPoint(0, 1 - AltoCliente);
-        return E().Captura().pixelColor(cliente + QPoint(52, 84));
+        return E().Captura(QRect(cliente + QPoint(52, 84), QSize(1, 1))).pixelColor(0, 0);
     }
     // Polls the turn square until it shows `color`.
     bool EsperarTurno(const QColor& color, int ms = 20000) {
