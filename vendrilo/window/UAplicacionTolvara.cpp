@@ -28,7 +28,7 @@ bool TAplicacion::notify(QObject* receptor, QEvent* evento) {
     } catch (const std::exception& error) {
         informe_(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        informe_(QStringLiteral("Excepción desconocida"));
+        informe_(Textos::Traducido(Textos::ExcepcionDesconocida));
     }
     return false;
 }

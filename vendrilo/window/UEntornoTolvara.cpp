@@ -4,6 +4,7 @@
 #include "UTextosTolvara.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,12 +77,19 @@ void TEntornoReal::UnIconoAceptar(QAbstractButton* aceptar) {
 }
 
 TEntorno::TRespuesta TEntornoReal::Confirmar(QWidget* padre, const QString& texto) {
-    TCajaConfirmacion caja(QMessageBox::Question, QStringLiteral("Confirm"), texto,
-                           QMessageBox::NoButton, padre);
+    // The platform's captions of a confirmation, in English as the game always
+    // showed them; a translator may give them in another language.
+    TCajaConfirmacion caja(
+        QMessageBox::Question,
+        //: The title of the leave question, as the desktop titles a confirmation.
+        QCoreApplication::translate("TEntornoReal", "Confirm"), texto, QMessageBox::NoButton,
+        padre);
     caja.setTextFormat(Qt::PlainText);
     // Both buttons share one role so that they keep the order they are added in.
-    QPushButton* si = caja.addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);
-    QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::ActionRole);
+    QPushButton* si = caja.addButton(QCoreApplication::translate("TEntornoReal", "&Yes"),
+                                     QMessageBox::ActionRole);
+    QPushButton* no =
+        caja.addButton(QCoreApplication::translate("TEntornoReal", "&No"), QMessageBox::ActionRole);
     caja.setDefaultButton(si);
     caja.setEscapeButton(no);
     caja.exec();

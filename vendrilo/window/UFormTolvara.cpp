@@ -79,21 +79,22 @@ void PonerColorTexto(QWidget* control, const QColor& color) {
     control->setPalette(paleta);
 }
 
-QLabel* NuevaEtiqueta(QWidget* padre, const QRect& caja, const char* texto, const QFont& fuente) {
-    auto* etiqueta = new QLabel(QString::fromUtf8(texto), padre);
+QLabel* NuevaEtiqueta(QWidget* padre, const QRect& caja, const QString& texto,
+                      const QFont& fuente) {
+    auto* etiqueta = new QLabel(texto, padre);
     etiqueta->setGeometry(caja);
     etiqueta->setFont(fuente);
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return etiqueta;
 }
 
-QAction* NuevaOrden(QMenu* menu, const char* leyenda, const QKeySequence& atajo) {
-    QAction* orden = menu->addAction(QString::fromUtf8(leyenda));
+QAction* NuevaOrden(QMenu* menu, const QString& leyenda, const QKeySequence& atajo) {
+    QAction* orden = menu->addAction(leyenda);
     orden->setShortcut(atajo);
     return orden;
 }
 
-QAction* NuevaOpcion(QMenu* menu, QActionGroup* grupo, const char* leyenda,
+QAction* NuevaOpcion(QMenu* menu, QActionGroup* grupo, const QString& leyenda,
                      const QKeySequence& atajo) {
     QAction* opcion = NuevaOrden(menu, leyenda, atajo);
     opcion->setCheckable(true);
@@ -113,7 +114,7 @@ public:
         // The pit stays marked until the user's next move, so the player
         // sees what was played while the box is open and after it.
         form_.SGTablero->Marcar(TRejilla::TMarca::Jugada, columna, 0);
-        form_.Aviso(QString::fromUtf8(Textos::Anuncio) + QString::number(columna + 1));
+        form_.Aviso(Textos::Traducido(Textos::Anuncio) + QString::number(columna + 1));
     }
     void MostrarJugada(TCelda desde) override { form_.MostrarTablero(desde.Col, desde.Fila); }
     void TerminarPartida(TCelda desde) override { form_.FinDeJuego(desde.Col, desde.Fila); }
@@ -127,7 +128,7 @@ TFormTolvara::TFormTolvara(TEntorno* entorno, QWidget* padre)
       entorno_(entorno ? entorno : propio_.get()), guarda_(*this) {
     IniciarRecursos();
     setObjectName(QStringLiteral("FormTolvara"));
-    setWindowTitle(QString::fromUtf8(Textos::Leyenda));
+    setWindowTitle(Textos::Traducido(Textos::Leyenda));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -149,34 +150,34 @@ void TFormTolvara::CrearControles() {
     PonerFondo(cliente, Color::VerdeAzulado);
     setCentralWidget(cliente);
 
-    cliente->setAccessibleName(QStringLiteral("Tablero de juego"));
+    cliente->setAccessibleName(tr("Tablero de juego"));
     Image1 = new TImagen(cliente);
     Image1->setGeometry(0, 0, 433, 217);
     Image1->PonerImagenes(QStringLiteral(":/vendrilo/fondo.jpg"),
                           QStringLiteral(":/vendrilo/fondo@2x.jpg"));
-    Image1->setAccessibleName(QStringLiteral("Imagen de fondo"));
+    Image1->setAccessibleName(tr("Imagen de fondo"));
     connect(Image1, &TImagen::DobleClic, this, &TFormTolvara::Image1DblClick);
 
     const QFont comic = FuenteComic();
-    Label1 = NuevaEtiqueta(cliente, {136, 8, 113, 27}, "Máquina", comic);
+    Label1 = NuevaEtiqueta(cliente, {136, 8, 113, 27}, tr("Máquina"), comic);
     PonerFondo(Label1, Color::Azul);
     PonerColorTexto(Label1, Color::Blanco);
-    LPuntosMaq = NuevaEtiqueta(cliente, {248, 8, 57, 27}, "", comic);
+    LPuntosMaq = NuevaEtiqueta(cliente, {248, 8, 57, 27}, {}, comic);
     PonerFondo(LPuntosMaq, Color::Crema);
     PonerColorTexto(LPuntosMaq, Color::Azul);
-    Label2 = NuevaEtiqueta(cliente, {136, 144, 113, 27}, "Usuario", comic);
+    Label2 = NuevaEtiqueta(cliente, {136, 144, 113, 27}, tr("Usuario"), comic);
     PonerFondo(Label2, Color::Verde);
     // White, not the design's black window text: black reads 4.1:1 on this
     // green, white 5.1:1.
     PonerColorTexto(Label2, Color::Blanco);
-    LPuntosUsu = NuevaEtiqueta(cliente, {248, 144, 57, 27}, "", comic);
+    LPuntosUsu = NuevaEtiqueta(cliente, {248, 144, 57, 27}, {}, comic);
     PonerFondo(LPuntosUsu, Color::Crema);
     PonerColorTexto(LPuntosUsu, Color::Verde);
-    Label3 = NuevaEtiqueta(cliente, {24, 32, 57, 24}, "Turno", FuenteSans());
+    Label3 = NuevaEtiqueta(cliente, {24, 32, 57, 24}, tr("Turno"), FuenteSans());
     Label3->adjustSize();
     PonerFondo(Label3, Color::Oliva);
     PonerColorTexto(Label3, Color::Negro);
-    LTurno = NuevaEtiqueta(cliente, {32, 64, 41, 41}, "", comic);
+    LTurno = NuevaEtiqueta(cliente, {32, 64, 41, 41}, {}, comic);
     PintarTurno(TEstadoTurno::SinPartida);
     LPuntosMaq->setAccessibleName(QString::fromStdString(Textos::NombrePuntos(0, std::nullopt)));
     LPuntosUsu->setAccessibleName(QString::fromStdString(Textos::NombrePuntos(1, std::nullopt)));
@@ -187,9 +188,9 @@ void TFormTolvara::CrearControles() {
     Shape2->setGeometry(133, 5, 175, 33);
     Shape3 = new TRectangulo(cliente, Color::Oliva, 3);
     Shape3->setGeometry(133, 141, 175, 33);
-    Shape1->setAccessibleName(QStringLiteral("Marco del turno"));
-    Shape2->setAccessibleName(QString::fromUtf8("Marco de los puntos de la máquina"));
-    Shape3->setAccessibleName(QStringLiteral("Marco de los puntos del usuario"));
+    Shape1->setAccessibleName(tr("Marco del turno"));
+    Shape2->setAccessibleName(tr("Marco de los puntos de la máquina"));
+    Shape3->setAccessibleName(tr("Marco de los puntos del usuario"));
 
     SGTablero = new TRejilla(cliente);
     SGTablero->move(112, 48);
@@ -201,46 +202,46 @@ void TFormTolvara::CrearControles() {
     }
     SGTablero->setPalette(paleta);
     SGTablero->setEnabled(false);
-    SGTablero->setAccessibleName(QStringLiteral("Casillas"));
-    SGTablero->setAccessibleDescription(QString::fromUtf8(
-        "Arriba las casillas de la máquina, abajo las del usuario. Las cifras 1 a 6 juegan "
-        "la casilla del usuario de ese número. Las flechas mueven la casilla actual y la "
-        "juegan; Intro o Espacio juegan la casilla actual."));
+    SGTablero->setAccessibleName(tr("Casillas"));
+    SGTablero->setAccessibleDescription(
+        tr("Arriba las casillas de la máquina, abajo las del usuario. Las cifras 1 a 6 juegan "
+           "la casilla del usuario de ese número. Las flechas mueven la casilla actual y la "
+           "juegan; Intro o Espacio juegan la casilla actual."));
     connect(SGTablero, &TRejilla::Click, this, &TFormTolvara::SGTableroClick);
 }
 
 void TFormTolvara::CrearMenu() {
     MainMenu1 = menuBar();
-    MainMenu1->setAccessibleName(QString::fromUtf8("Menú"));
+    MainMenu1->setAccessibleName(tr("Menú"));
     MainMenu1->setStyle(new TEstiloMenu(MainMenu1));
-    BJuego = MainMenu1->addMenu(QStringLiteral("&Juego"));
+    BJuego = MainMenu1->addMenu(tr("&Juego"));
 
-    BNuevo = BJuego->addMenu(QStringLiteral("&Nuevo"));
-    BIniUsu = NuevaOrden(BNuevo, "Empieza &jugador", Qt::Key_F2);
-    BIniMaq = NuevaOrden(BNuevo, "Empieza &maquina", Qt::Key_F3);
+    BNuevo = BJuego->addMenu(tr("&Nuevo"));
+    BIniUsu = NuevaOrden(BNuevo, tr("Empieza &jugador"), Qt::Key_F2);
+    BIniMaq = NuevaOrden(BNuevo, tr("Empieza &maquina"), Qt::Key_F3);
 
-    BRetardo = BJuego->addMenu(QStringLiteral("&Retardo"));
+    BRetardo = BJuego->addMenu(tr("&Retardo"));
     auto* retardo = new QActionGroup(this);
-    BSi = NuevaOpcion(BRetardo, retardo, "&Sí", Qt::CTRL | Qt::Key_Y);
-    BNo = NuevaOpcion(BRetardo, retardo, "&No", Qt::CTRL | Qt::Key_N);
+    BSi = NuevaOpcion(BRetardo, retardo, tr("&Sí"), Qt::CTRL | Qt::Key_Y);
+    BNo = NuevaOpcion(BRetardo, retardo, tr("&No"), Qt::CTRL | Qt::Key_N);
 
-    BNivel = BJuego->addMenu(QStringLiteral("Ni&vel"));
+    BNivel = BJuego->addMenu(tr("Ni&vel"));
     auto* niveles = new QActionGroup(this);
-    B1 = NuevaOpcion(BNivel, niveles, "&1 Principiante", Qt::CTRL | Qt::Key_F1);
-    B2 = NuevaOpcion(BNivel, niveles, "&2 Normal", Qt::CTRL | Qt::Key_F2);
-    B3 = NuevaOpcion(BNivel, niveles, "&3 Medio", Qt::CTRL | Qt::Key_F3);
-    B4 = NuevaOpcion(BNivel, niveles, "&4 Alto", Qt::CTRL | Qt::Key_F4);
+    B1 = NuevaOpcion(BNivel, niveles, tr("&1 Principiante"), Qt::CTRL | Qt::Key_F1);
+    B2 = NuevaOpcion(BNivel, niveles, tr("&2 Normal"), Qt::CTRL | Qt::Key_F2);
+    B3 = NuevaOpcion(BNivel, niveles, tr("&3 Medio"), Qt::CTRL | Qt::Key_F3);
+    B4 = NuevaOpcion(BNivel, niveles, tr("&4 Alto"), Qt::CTRL | Qt::Key_F4);
 
     N1 = BJuego->addSeparator();
-    BSalir = NuevaOrden(BJuego, "&Salir", Qt::CTRL | Qt::Key_S);
+    BSalir = NuevaOrden(BJuego, tr("&Salir"), Qt::CTRL | Qt::Key_S);
     for (QMenu* menu : {BJuego, BNuevo, BRetardo, BNivel})
         menu->setStyle(MainMenu1->style());
 
-    BTruco = MainMenu1->addAction(QString::fromUtf8("&Paso atrás"));
+    BTruco = MainMenu1->addAction(tr("&Paso atrás"));
     BTruco->setShortcut(Qt::CTRL | Qt::Key_P);
     BTruco->setEnabled(false);
     BTruco->setVisible(false);
-    Ayuda1 = MainMenu1->addAction(QStringLiteral("&Ayuda"));
+    Ayuda1 = MainMenu1->addAction(tr("&Ayuda"));
     Ayuda1->setShortcut(Qt::Key_F1);
 
     connect(BIniUsu, &QAction::triggered, this, &TFormTolvara::BIniUsuClick);
@@ -420,7 +421,7 @@ void TFormTolvara::BSalirClick() {
 void TFormTolvara::FormClose(QCloseEvent* accion) {
     // A move in progress owns the board until it ends: leaving waits for it
     // (the guard keeps the window system's request and asks again then).
-    if (EnJugada() || entorno_->Confirmar(this, QString::fromUtf8(Textos::PreguntaSalir)) ==
+    if (EnJugada() || entorno_->Confirmar(this, Textos::Traducido(Textos::PreguntaSalir)) ==
                           TEntorno::TRespuesta::No) {
         accion->ignore();
         return;
@@ -462,7 +463,7 @@ void TFormTolvara::PintarTurno(TEstadoTurno estado) {
 }
 
 void TFormTolvara::Aviso(const char* texto) {
-    Aviso(QString::fromUtf8(texto));
+    Aviso(Textos::Traducido(texto));
 }
 
 void TFormTolvara::Aviso(const QString& texto) {

@@ -3,6 +3,7 @@
 #include "UVersionTolvara.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -52,49 +53,56 @@ QString TalComoSeEscribio(const QString& nombre, const QStringList& argumentos) 
 TRespuestaLinea LeerLineaOrdenes(const QStringList& argumentos) {
     const QString programa = argumentos.isEmpty() ? QStringLiteral(TOLVARA_NOMBRE_INTERNO).toLower()
                                                   : QFileInfo(argumentos.first()).fileName();
-    const QCommandLineOption ayuda({QStringLiteral("h"), QStringLiteral("help")},
-                                   QStringLiteral("Muestra esta ayuda y termina."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Muestra la versión y termina."));
+    const QCommandLineOption ayuda(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("LineaOrdenes", "Muestra esta ayuda y termina."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("LineaOrdenes", "Muestra la versión y termina."));
     QCommandLineParser lector;
     // Qt's own options are written with one dash and a whole word (-style).
     lector.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     lector.addOption(ayuda);
     lector.addOption(version);
     for (const QString& nombre : OpcionesQtConValor)
-        lector.addOption(QCommandLineOption(nombre, QString(), QStringLiteral("valor")));
+        lector.addOption(QCommandLineOption(nombre, QString(),
+                                            QCoreApplication::translate("LineaOrdenes", "valor")));
     for (const QString& nombre : OpcionesQtSinValor)
         lector.addOption(QCommandLineOption(nombre));
 
     TRespuestaLinea respuesta;
     const bool leida = lector.parse(argumentos);
     if (leida && lector.isSet(ayuda)) {
-        respuesta = {false,
-                     0,
-                     QStringLiteral("Uso: %1 [opciones]\n\n"
-                                    "Vendrilo, juego de siembra y captura en un tablero de dos "
-                                    "filas contra el ordenador.\nSin opciones abre la ventana "
-                                    "del juego.\n\nOpciones:\n")
-                             .arg(programa) +
-                         Linea(ayuda) + Linea(version) +
-                         QStringLiteral("\nAcepta también las opciones comunes de Qt, como "
-                                        "-style o -platform.\n"),
-                     {}};
+        respuesta = {
+            false,
+            0,
+            QCoreApplication::translate("LineaOrdenes",
+                                        "Uso: %1 [opciones]\n\n"
+                                        "Vendrilo, juego de siembra y captura en un tablero de dos "
+                                        "filas contra el ordenador.\nSin opciones abre la ventana "
+                                        "del juego.\n\nOpciones:\n")
+                    .arg(programa) +
+                Linea(ayuda) + Linea(version) +
+                QCoreApplication::translate("LineaOrdenes",
+                                            "\nAcepta también las opciones comunes de Qt, como "
+                                            "-style o -platform.\n"),
+            {}};
     } else if (leida && lector.isSet(version)) {
         respuesta = {
             false, 0, QStringLiteral("%1 %2\n").arg(programa, QStringLiteral(TOLVARA_VERSION)), {}};
     } else if (!leida || !lector.positionalArguments().isEmpty()) {
         const QString motivo =
             !lector.unknownOptionNames().isEmpty()
-                ? QStringLiteral("opción desconocida «%1»")
+                ? QCoreApplication::translate("LineaOrdenes", "opción desconocida «%1»")
                       .arg(TalComoSeEscribio(lector.unknownOptionNames().first(), argumentos))
             : !leida ? lector.errorText()
-                     : QStringLiteral("argumento inesperado «%1»")
+                     : QCoreApplication::translate("LineaOrdenes", "argumento inesperado «%1»")
                            .arg(lector.positionalArguments().first());
         respuesta = {false,
                      1,
                      {},
-                     QStringLiteral("%1: %2\nPrueba «%1 --help» para ver las opciones.\n")
+                     QCoreApplication::translate(
+                         "LineaOrdenes", "%1: %2\nPrueba «%1 --help» para ver las opciones.\n")
                          .arg(programa, motivo)};
     }
     return respuesta;

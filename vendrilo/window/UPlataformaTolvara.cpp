@@ -1,5 +1,6 @@
 #include "UPlataformaTolvara.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QWindow>
@@ -39,10 +40,13 @@ bool SinPantallaPorNaturaleza(const QString& lista) {
     return false;
 }
 
-const QString ComoEjecutar =
-    QStringLiteral("Ejecútalo desde una sesión gráfica (X11 o Wayland), o indica la pantalla, "
-                   "por ejemplo «DISPLAY=:0 %1».\n")
+QString ComoEjecutar() {
+    return QCoreApplication::translate(
+               "Plataforma",
+               "Ejecútalo desde una sesión gráfica (X11 o Wayland), o indica la pantalla, "
+               "por ejemplo «DISPLAY=:0 %1».\n")
         .arg(Programa);
+}
 
 // Qt's own messages while the application object is made.
 struct TAvisoRetenido {
@@ -79,26 +83,32 @@ TPlataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringLi
         return {QStringLiteral("wayland;") + Respaldo, true, {}};
     return {{},
             false,
-            QStringLiteral("%1: no hay ninguna pantalla gráfica donde abrir la ventana "
-                           "(DISPLAY y WAYLAND_DISPLAY no están definidas).\n")
+            QCoreApplication::translate(
+                "Plataforma", "%1: no hay ninguna pantalla gráfica donde abrir la ventana "
+                              "(DISPLAY y WAYLAND_DISPLAY no están definidas).\n")
                     .arg(Programa) +
-                ComoEjecutar};
+                ComoEjecutar()};
 }
 
 QString MensajePantallaCerrada(const QProcessEnvironment& entorno, const QString& plataforma) {
     const QString nombre = plataforma.section(u';', 0, 0).section(u':', 0, 0);
     QString intento;
     if (nombre == QStringLiteral("xcb")) {
-        intento =
-            QStringLiteral("la pantalla X11 «%1» (DISPLAY)").arg(Variable(entorno, "DISPLAY"));
+        intento = QCoreApplication::translate("Plataforma", "la pantalla X11 «%1» (DISPLAY)")
+                      .arg(Variable(entorno, "DISPLAY"));
     } else if (nombre.startsWith(QStringLiteral("wayland"))) {
         const QString pantalla = Variable(entorno, "WAYLAND_DISPLAY");
-        intento = QStringLiteral("la pantalla Wayland «%1» (WAYLAND_DISPLAY)")
-                      .arg(pantalla.isEmpty() ? QStringLiteral("wayland-0") : pantalla);
+        intento =
+            QCoreApplication::translate("Plataforma", "la pantalla Wayland «%1» (WAYLAND_DISPLAY)")
+                .arg(pantalla.isEmpty() ? QStringLiteral("wayland-0") : pantalla);
     } else {
-        intento = QStringLiteral("la plataforma «%1» (QT_QPA_PLATFORM)").arg(nombre);
+        intento = QCoreApplication::translate("Plataforma", "la plataforma «%1» (QT_QPA_PLATFORM)")
+                      .arg(nombre);
     }
-    return QStringLiteral("%1: no se pudo abrir %2.\n").arg(Programa, intento) + ComoEjecutar;
+    //: %2 is one of "the X11 display", "the Wayland display", "the platform".
+    return QCoreApplication::translate("Plataforma", "%1: no se pudo abrir %2.\n")
+               .arg(Programa, intento) +
+           ComoEjecutar();
 }
 
 TArranquePlataforma::TArranquePlataforma(const TPlataforma& plataforma) : plataforma_(plataforma) {

@@ -117,7 +117,7 @@ void TRejilla::CambiarMarca(TMarca marca, std::optional<QPoint> celda) {
 }
 
 QString TRejilla::DescripcionCelda(int col, int fila) const {
-    return Marca(TMarca::Jugada) == QPoint(col, fila) ? QString::fromUtf8(Textos::UltimaJugada)
+    return Marca(TMarca::Jugada) == QPoint(col, fila) ? Textos::Traducido(Textos::UltimaJugada)
                                                       : QString();
 }
 
