@@ -468,15 +468,15 @@ private slots:
         QFETCH(QString, error);
         QTemporaryDir ejecucion;
         QVERIFY(ejecucion.isValid());
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG",
                                      "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-            entorno.remove(QString::fromLatin1(variable));
-        entorno.insert("XDG_RUNTIME_DIR", ejecucion.path());
+            ambiente.remove(QString::fromLatin1(variable));
+        ambiente.insert("XDG_RUNTIME_DIR", ejecucion.path());
         for (const QString& variable : variables)
-            entorno.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+            ambiente.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
         QProcess programa;
-        programa.setProcessEnvironment(entorno);
+        programa.setProcessEnvironment(ambiente);
         programa.start(QStringLiteral(TOLVARA_PROGRAMA), argumentos);
         QVERIFY(programa.waitForFinished(60000));
         const QString fuera = QString::fromUtf8(programa.readAllStandardOutput());
