@@ -67,7 +67,8 @@ struct Medicion {
     // Dentro. The window takes that size once the window manager has framed
     // it: polled with a deadline. Then every control must lie inside it.
     // Returns the window as it is then: framed, moved and resized, so that
-    // what is measured on the screen afterwards is measured where it stays.
+    // what is measured on the screen afterwards is measured where it stays;
+    // its edges are measured against that client area (cliente).
     TVentanaX Regla(const TEscritorio& e, const TVentanaX& ventana, const Diseno::Tamano& tamano) {
         TVentanaX actual = ventana;
         Medida esperado;
@@ -109,6 +110,7 @@ struct Medicion {
                               .arg(actual.Marco.height());
         controles = QRect();
         lista.clear();
+        cliente = actual.Marco;
         return actual;
     }
     QRect controles; // of the window being checked
@@ -123,19 +125,6 @@ struct Medicion {
 // A control of a design on the screen.
 QRect enPantalla(const TVentanaX& ventana, const RectTwips& sitio) {
     return RectPixeles(sitio).translated(ventana.Marco.topLeft());
-}
-
-// The screen once the window's area has stopped changing.
-QImage capturaQuieta(const TEscritorio& e, const TVentanaX& ventana) {
-    QImage anterior = e.Captura(ventana.Marco);
-    for (QDeadlineTimer fin(10000); !fin.hasExpired();) {
-        e.Esperar(200);
-        QImage ahora = e.Captura(ventana.Marco);
-        if (ahora == anterior)
-            break;
-        anterior = std::move(ahora);
-    }
-    return e.Captura();
 }
 
 // The board: the maximised window with the splash window's title.
@@ -189,8 +178,7 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
     m.Dentro(QStringLiteral("Label1 date"), *mapeado, RectPixeles(Diseno::Form5::Label1[1]));
     m.Dentro(QStringLiteral("Command1"), *mapeado, RectPixeles(Diseno::Form5::Command1));
     const TVentanaX splash = m.Regla(e, *mapeado, Diseno::TamanoForm5);
-    QImage captura = capturaQuieta(e, splash);
-    m.cliente = splash.Marco;
+    QImage captura = e.CapturaQuieta(splash.Marco);
     e.Guardar(captura, QStringLiteral("oscuro-dupliko-inicio"));
     m.Texto(QStringLiteral("\"Dupliko 1.0\""), captura,
             enPantalla(splash, Diseno::Form5::Label1[0]));
@@ -215,8 +203,7 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
     }
     m.Dentro(QStringLiteral("Command2"), *abierta, RectPixeles(Diseno::Form3::Command2));
     const TVentanaX jugadores = m.Regla(e, *abierta, Diseno::TamanoForm3);
-    captura = capturaQuieta(e, jugadores);
-    m.cliente = jugadores.Marco;
+    captura = e.CapturaQuieta(jugadores.Marco);
     e.Guardar(captura, QStringLiteral("oscuro-dupliko-jugadores"));
     m.Boton(QStringLiteral("\"1 jugador\""), captura,
             enPantalla(jugadores, Diseno::Form3::Command1[0]));
@@ -225,7 +212,7 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
     e.Clic(enPantalla(jugadores, Diseno::Form3::Command1[0]).center());
     e.Esperar(300);
     e.Escribir(QStringLiteral("Ana"));
-    captura = capturaQuieta(e, jugadores);
+    captura = e.CapturaQuieta(jugadores.Marco);
     e.Guardar(captura, QStringLiteral("oscuro-dupliko-nombre"));
     const QPoint panel = RectPixeles(Diseno::Form3::Frame1[0]).topLeft();
     m.Texto(QStringLiteral("\"Nombre\""), captura,
@@ -248,8 +235,7 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
         m.Dentro(QStringLiteral("Command1_%1").arg(i), *elegir,
                  RectPixeles(Diseno::Form1::Command1[i]));
     const TVentanaX parejas = m.Regla(e, *elegir, Diseno::TamanoForm1);
-    captura = capturaQuieta(e, parejas);
-    m.cliente = parejas.Marco;
+    captura = e.CapturaQuieta(parejas.Marco);
     e.Guardar(captura, QStringLiteral("oscuro-dupliko-parejas"));
     for (std::size_t i = 0; i < 4; ++i)
         m.Boton(QStringLiteral("Command1_%1").arg(i), captura,
@@ -267,7 +253,7 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
     for (const RectTwips& c :
          MarcosDeCartas(0, Pantalla.width() * TwipsPorPixel, Pantalla.height() * TwipsPorPixel))
         cartas << RectPixeles(c).translated(tablero->Marco.topLeft());
-    captura = capturaQuieta(e, *tablero);
+    captura = e.CapturaQuieta(tablero->Marco);
     m.cliente = tablero->Marco;
     e.Guardar(captura, QStringLiteral("oscuro-dupliko-tablero"));
     m.Borde(QStringLiteral("face-down card 4"), captura, cartas[4]);
@@ -358,8 +344,7 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
     m.Dentro(QStringLiteral("Command1"), *terminada, RectPixeles(Diseno::Form4::Command1));
     m.Dentro(QStringLiteral("Command2"), *terminada, RectPixeles(Diseno::Form4::Command2));
     const TVentanaX fin = m.Regla(e, *terminada, Diseno::TamanoForm4);
-    captura = capturaQuieta(e, fin);
-    m.cliente = fin.Marco;
+    captura = e.CapturaQuieta(fin.Marco);
     e.Guardar(captura, QStringLiteral("oscuro-dupliko-fin"));
     m.Texto(QStringLiteral("result line"), captura, enPantalla(fin, Diseno::Form4::Label1));
     m.Boton(QStringLiteral("SEGUIR JUGANDO"), captura, enPantalla(fin, Diseno::Form4::Command1));

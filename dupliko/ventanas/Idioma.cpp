@@ -6,19 +6,17 @@
 Idioma::Idioma(const QLocale& locale) {
     if (locale.language() == QLocale::C)
         return;
-    traducido_ = juego_.load(locale, QStringLiteral("dupliko"), QStringLiteral("_"),
-                             QStringLiteral(":/i18n"));
-    if (traducido_)
-        qtCargado_ = qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (juego_.load(locale, QStringLiteral("dupliko"), QStringLiteral("_"),
+                    QStringLiteral(":/i18n")))
+        (void)qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void Idioma::Instalar() {
-    if (!traducido_)
-        return;
-    if (qtCargado_)
-        QCoreApplication::installTranslator(&qt_);
-    QCoreApplication::installTranslator(&juego_);
+    // An empty catalogue (Spanish, or Qt's not installed) is not installed.
+    for (QTranslator* catalogo : {&qt_, &juego_})
+        if (!catalogo->isEmpty())
+            QCoreApplication::installTranslator(catalogo);
 }
 
 QLocale LocaleDeMensajes(const QProcessEnvironment& entorno) {

@@ -23,7 +23,7 @@ public:
     Idioma& operator=(const Idioma&) = delete;
 
     /// The game's catalogue for the locale; nullptr when the game speaks Spanish.
-    const QTranslator* Catalogo() const { return traducido_ ? &juego_ : nullptr; }
+    const QTranslator* Catalogo() const { return juego_.isEmpty() ? nullptr : &juego_; }
     /// Makes tr() use the catalogues; the application object must exist. A catalogue
     /// leaves the application object when it is destroyed.
     void Instalar();
@@ -31,8 +31,6 @@ public:
 private:
     QTranslator juego_;
     QTranslator qt_;
-    bool traducido_ = false;
-    bool qtCargado_ = false;
 };
 
 /// The locale of the program's messages under entorno: "C" when LC_ALL, else

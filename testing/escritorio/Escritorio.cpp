@@ -40,12 +40,6 @@ void Dormir(int ms) {
     }
 }
 
-int Campo(const QString& texto, const char* nombre) {
-    const QRegularExpression patron(QString::fromLatin1(nombre) + QStringLiteral(":\\s*(-?\\d+)"));
-    const auto encontrado = patron.match(texto);
-    return encontrado.hasMatch() ? encontrado.captured(1).toInt() : 0;
-}
-
 double Luminancia(const QColor& color) {
     auto canal = [](double c) {
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -187,36 +181,10 @@ void TEscritorio::Terminar(QProcess* programa) {
     TerminarProceso(*programa);
 }
 
-std::optional<TVentanaX> TEscritorio::Leer(const QString& id) const {
-    bool bien = false;
-    const QString info = Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, &bien);
-    if (!bien || !info.contains(QStringLiteral("Map State: IsViewable")))
-        return std::nullopt;
-    QString titulo =
-        Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}, &bien);
-    if (!bien)
-        return std::nullopt;
-    titulo.chop(titulo.endsWith(QLatin1Char('\n')) ? 1 : 0);
-    return TVentanaX{id, titulo,
-                     QRect(Campo(info, "Absolute upper-left X"),
-                           Campo(info, "Absolute upper-left Y"), Campo(info, "Width"),
-                           Campo(info, "Height"))};
-}
-
 QList<TVentanaX> TEscritorio::Ventanas() const {
-    // Through Xlib a look costs a few round trips to the server; through the
-    // tools, three programs started for every window.
-    if (auto ventanas = VentanasX(pantalla_))
-        return *ventanas;
-    const QString ids = Ejecutar(QStringLiteral("xdotool"),
-                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                  QStringLiteral("--name"), QStringLiteral(".")});
-    QList<TVentanaX> ventanas;
-    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (auto ventana = Leer(id); ventana && !ventana->Titulo.isEmpty())
-            ventanas.append(*ventana);
-    }
-    return ventanas;
+    // Read through Xlib: a look costs a few round trips to the server, where
+    // the command-line tools cost three programs started for every window.
+    return VentanasX(pantalla_).value_or(QList<TVentanaX>());
 }
 
 int TEscritorio::Contar(const QString& titulo) const {
@@ -325,6 +293,18 @@ QImage TEscritorio::Captura(const QRect& area) const {
     if (QImage parte = CapturarPantallaX(pantalla_, area); !parte.isNull())
         return parte;
     return Captura().copy(area);
+}
+
+QImage TEscritorio::CapturaQuieta(const QRect& area) const {
+    QImage anterior = Captura(area);
+    for (QDeadlineTimer fin(10000); !fin.hasExpired();) {
+        Dormir(200);
+        QImage ahora = Captura(area);
+        if (ahora == anterior)
+            break;
+        anterior = std::move(ahora);
+    }
+    return Captura();
 }
 
 void TEscritorio::Guardar(const QImage& imagen, const QString& nombre) const {

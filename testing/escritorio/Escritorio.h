@@ -101,6 +101,9 @@ public:
     /// Part of the screen, `area` in root coordinates, as a picture of that
     /// size: a look that polls a few pixels need not read the whole screen.
     QImage Captura(const QRect& area) const;
+    /// The whole screen once `area` (root coordinates) has stopped changing:
+    /// two looks 200 ms apart alike, polled for up to ten seconds.
+    QImage CapturaQuieta(const QRect& area) const;
     /// Saves a picture as `nombre`.png in $JUEGOS_CAPTURAS when that is set.
     void Guardar(const QImage& imagen, const QString& nombre) const;
     /// When the running Qt Test function has failed, saves the screen once
@@ -127,7 +130,6 @@ private:
     bool GestorListo() const;
     QString Ejecutar(const QString& programa, const QStringList& argumentos,
                      bool* bien = nullptr) const;
-    std::optional<TVentanaX> Leer(const QString& id) const;
 
     QString error_;
     QString pantalla_;

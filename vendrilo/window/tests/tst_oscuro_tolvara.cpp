@@ -29,19 +29,6 @@ constexpr double MinimoTexto = 4.5;
 const QStringList PapelesVentana{QStringLiteral("frame"), QStringLiteral("dialog"),
                                  QStringLiteral("alert")};
 
-// The screen once the area has stopped changing.
-QImage capturaQuieta(const TEscritorio& e, const QRect& area) {
-    QImage anterior = e.Captura().copy(area);
-    for (QDeadlineTimer fin(10000); !fin.hasExpired();) {
-        e.Esperar(200);
-        QImage captura = e.Captura();
-        if (captura.copy(area) == anterior)
-            return captura;
-        anterior = captura.copy(area);
-    }
-    return e.Captura();
-}
-
 } // namespace
 
 class TPruebaOscuroTolvara : public QObject {
@@ -72,7 +59,7 @@ private:
         qInfo("  %s: AT-SPI %s \"%s\"", qPrintable(nombre), qPrintable(accesible->Papel),
               qPrintable(accesible->Nombre));
         QVERIFY2(PapelesVentana.contains(accesible->Papel), qPrintable(accesible->Papel));
-        const QImage captura = capturaQuieta(e, caja->Marco);
+        const QImage captura = e.CapturaQuieta(caja->Marco);
         e.Guardar(captura, QStringLiteral("oscuro-vendrilo-") + nombre);
         // The text line above the buttons.
         Texto(nombre, captura, caja->Marco.adjusted(0, 0, 0, -caja->Marco.height() / 2));
@@ -99,7 +86,7 @@ void TPruebaOscuroTolvara::ventanaYCajasBajoEsquemaOscuro() {
 
     // A game, so that every cell and score shows its text.
     e.Tecla(QStringLiteral("F2"));
-    const QImage captura = capturaQuieta(e, ventana->Marco);
+    const QImage captura = e.CapturaQuieta(ventana->Marco);
     e.Guardar(captura, QStringLiteral("oscuro-vendrilo"));
     const QPoint cliente = ventana->Marco.bottomLeft() + QPoint(0, 1 - AltoCliente);
     const auto en = [&](int x, int y, int ancho, int alto) {
