@@ -206,14 +206,20 @@ bool TEscritorio::EsperarQue(const std::function<bool()>& condicion, int ms) con
 
 std::optional<TVentanaX> TEscritorio::EsperarVentana(const QString& titulo, int ms) const {
     std::optional<TVentanaX> encontrada;
+    std::optional<TVentanaX> anterior;
     EsperarQue(
         [&] {
             for (const TVentanaX& ventana : Ventanas()) {
-                if (ventana.Titulo == titulo) {
+                if (ventana.Titulo != titulo || !ventana.Enmarcada)
+                    continue;
+                const bool quieta =
+                    anterior && anterior->Id == ventana.Id && anterior->Marco == ventana.Marco;
+                anterior = ventana;
+                if (quieta)
                     encontrada = ventana;
-                    return true;
-                }
+                return quieta;
             }
+            anterior.reset();
             return false;
         },
         ms);

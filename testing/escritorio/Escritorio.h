@@ -40,6 +40,9 @@ struct TVentanaX {
     QString Id;     ///< X window id, decimal
     QString Titulo; ///< UTF-8 title
     QRect Marco;    ///< client area in root coordinates (without the frame)
+    /// Taken in by the window manager (reparented into its frame), or a
+    /// window it never frames (override-redirect): its place is its own.
+    bool Enmarcada = true;
 };
 
 class TEscritorio {
@@ -74,6 +77,9 @@ public:
 
     /// Mapped (viewable) top-level windows that carry a title.
     QList<TVentanaX> Ventanas() const;
+    /// The window titled `titulo` once the window manager has framed it and
+    /// it stands still (the same place on two looks in a row): a click or a
+    /// measurement made on it then lands where it stays.
     std::optional<TVentanaX> EsperarVentana(const QString& titulo, int ms = 15000) const;
     bool EsperarSinVentana(const QString& titulo, int ms = 15000) const;
     /// Number of mapped windows titled `titulo`.

@@ -64,8 +64,9 @@ void Recorrer(Display* conexion, Window raiz, Window ventana, Atom nombreNet, At
         Window hija = 0;
         if (!XTranslateCoordinates(conexion, hijas[i], raiz, 0, 0, &x, &y, &hija))
             continue;
-        ventanas.append(
-            {QString::number(hijas[i]), titulo, QRect(x, y, atributos.width, atributos.height)});
+        ventanas.append({QString::number(hijas[i]), titulo,
+                         QRect(x, y, atributos.width, atributos.height),
+                         ventana != raiz || atributos.override_redirect});
     }
     for (unsigned int i = 0; i < cuantas; ++i)
         Recorrer(conexion, raiz, hijas[i], nombreNet, utf8, ventanas);

@@ -94,12 +94,27 @@ bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
     xwayland_.clear();
     socket_ = QStringLiteral("wayland-juegos-%1").arg(++intentos_);
     const QString registro = QDir(sesion_.path()).filePath(QStringLiteral("weston.log"));
+    // The panel's one launcher does nothing: a click that weston takes before
+    // it has seen the pointer move over its screen lands at its top-left
+    // corner, where weston's default launcher would open a terminal that takes
+    // the keyboard. The panel stays, and with it the place of every window.
+    const QString configuracion = QDir(sesion_.path()).filePath(QStringLiteral("weston.ini"));
+    {
+        QFile archivo(configuracion);
+        if (!archivo.open(QIODevice::WriteOnly) ||
+            archivo.write(
+                "[launcher]\nicon=/usr/share/weston/icon_terminal.png\npath=/bin/true\n") < 0) {
+            error_ = QStringLiteral("cannot write %1").arg(configuracion);
+            return false;
+        }
+    }
     QStringList argumentos{QStringLiteral("--backend=x11-backend.so"),
                            QStringLiteral("--use-pixman"), QStringLiteral("--socket=") + socket_,
                            QStringLiteral("--width=%1").arg(pantalla.width() - 100),
                            QStringLiteral("--height=%1").arg(pantalla.height() - 100),
                            // No fading or locking of an idle screen.
-                           QStringLiteral("--idle-time=0"), QStringLiteral("--log=") + registro};
+                           QStringLiteral("--idle-time=0"), QStringLiteral("--log=") + registro,
+                           QStringLiteral("--config=") + configuracion};
     if (xwayland)
         argumentos << QStringLiteral("--xwayland");
     QProcessEnvironment entorno = Entorno();
