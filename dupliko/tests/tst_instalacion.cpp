@@ -6,10 +6,10 @@
 // card is lost and no card's name holds a wrong picture; a second run then
 // leaves exactly the 49 cards in "graficos", byte for byte the delivered ones.
 
+#include "ArchivosDibujos.h"
 #include "Dibujos.h"
 #include "Entregados.h"
 #include "Instalacion.h"
-#include "Reparto.h"
 
 #include <QDirIterator>
 #include <QFile>

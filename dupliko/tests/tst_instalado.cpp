@@ -2,9 +2,9 @@
 // pictures, in temporary prefixes laid out as <prefix>/games and
 // <prefix>/share/games/dupliko.
 
+#include "ArchivosDibujos.h"
 #include "Dibujos.h"
 #include "Instalacion.h"
-#include "Reparto.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,6 +3,7 @@
 // whole set-up of a board's deal from its folders.
 
 #include "Baraja.h"
+#include "ArchivosDibujos.h"
 #include "Dibujos.h"
 #include "Falsos.h"
 #include "Reparto.h"

@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "ArchivosDibujos.h"
 #include "Controles.h"
 #include "Disenos.h"
 #include "Disposicion.h"
