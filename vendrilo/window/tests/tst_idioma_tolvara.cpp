@@ -445,8 +445,8 @@ private slots:
             << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=es:en"} << QStringList{"--help"}
             << "Uso: Vendrilo [opciones]\n\n"
             << "";
-        QTest::newRow("--help, English preferred to French")
-            << QStringList{"LANG=fr_FR.UTF-8", "LANGUAGE=fr:en"} << QStringList{"--help"}
+        QTest::newRow("--help, English preferred to German")
+            << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:en"} << QStringList{"--help"}
             << "Usage: Vendrilo [options]\n\n"
             << "";
         QTest::newRow("an unknown option, English")
