@@ -55,7 +55,7 @@ QStringList cortados(QWidget* ventana) {
 
 } // namespace
 
-class TstIdioma : public QObject {
+class TPruebaIdioma : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -78,7 +78,7 @@ private:
     std::unique_ptr<Idioma> ingles_;
 };
 
-void TstIdioma::initTestCase() {
+void TPruebaIdioma::initTestCase() {
     ingles_ = std::make_unique<Idioma>(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(ingles_->Catalogo() != nullptr);
     ingles_->Instalar();
@@ -149,7 +149,7 @@ void TstIdioma::initTestCase() {
     QVERIFY2(vistos_.contains(QStringLiteral("Form4/title")), "the end window never opened");
 }
 
-void TstIdioma::idiomaDelLocale_data() {
+void TPruebaIdioma::idiomaDelLocale_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("ingles");
     QTest::newRow("en_US") << "en_US" << true;
@@ -160,14 +160,14 @@ void TstIdioma::idiomaDelLocale_data() {
     QTest::newRow("de_DE: no catalogue, Spanish") << "de_DE" << false;
 }
 
-void TstIdioma::idiomaDelLocale() {
+void TPruebaIdioma::idiomaDelLocale() {
     QFETCH(QString, locale);
     QFETCH(bool, ingles);
     const Idioma idioma{QLocale(locale)};
     QCOMPARE(idioma.Catalogo() != nullptr, ingles);
 }
 
-void TstIdioma::textosEnIngles_data() {
+void TPruebaIdioma::textosEnIngles_data() {
     QTest::addColumn<QString>("clave");
     QTest::addColumn<QString>("ingles");
     const auto fila = [](const char* clave, const QString& ingles) {
@@ -209,14 +209,14 @@ void TstIdioma::textosEnIngles_data() {
     fila("Form4/Label2", QStringLiteral("Bob has 3 points"));
 }
 
-void TstIdioma::textosEnIngles() {
+void TPruebaIdioma::textosEnIngles() {
     QFETCH(QString, clave);
     QFETCH(QString, ingles);
     QVERIFY2(vistos_.contains(clave), qPrintable(clave + QStringLiteral(" never seen")));
     QCOMPARE(vistos_.value(clave), ingles);
 }
 
-void TstIdioma::nadaCortado() {
+void TPruebaIdioma::nadaCortado() {
     QVERIFY2(cortados_.isEmpty(), qPrintable(cortados_.join(u'\n')));
     // The one-player line, the longest end line, in the end window's first label.
     Module1 m;
@@ -231,7 +231,7 @@ void TstIdioma::nadaCortado() {
     QCOMPARE(linea->TextoMostrado(), linea->text());
 }
 
-void TstIdioma::lineasFinales_data() {
+void TPruebaIdioma::lineasFinales_data() {
     QTest::addColumn<QString>("nombre2");
     QTest::addColumn<int>("fallos");
     QTest::addColumn<int>("puntos1");
@@ -243,7 +243,7 @@ void TstIdioma::lineasFinales_data() {
                                                      << "Bob has 0 points";
 }
 
-void TstIdioma::lineasFinales() {
+void TPruebaIdioma::lineasFinales() {
     QFETCH(QString, nombre2);
     QFETCH(int, fallos);
     QFETCH(int, puntos1);
@@ -260,7 +260,7 @@ void TstIdioma::lineasFinales() {
     QCOMPARE(lineas.inicioNombre1, 0);
 }
 
-void TstIdioma::nombresDeLosDibujos() {
+void TPruebaIdioma::nombresDeLosDibujos() {
     // The face-up card of the whole game read its picture's English name.
     const QString leida = vistos_.value(QStringLiteral("Form2/face-up card reads"));
     const QHash<QString, QString> esperadas{{QStringLiteral("1"), QStringLiteral("dog")},
@@ -287,7 +287,7 @@ void TstIdioma::nombresDeLosDibujos() {
     QVERIFY2(sinTraducir.isEmpty(), qPrintable(sinTraducir.join(QStringLiteral(", "))));
 }
 
-void TstIdioma::faltanDibujos() {
+void TPruebaIdioma::faltanDibujos() {
     Escenario e(3);
     QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana")}, 0) == false);
     QCOMPARE(e.avisos.mostrados.size(), 1);
@@ -295,7 +295,7 @@ void TstIdioma::faltanDibujos() {
     QCOMPARE(e.avisos.mostrados.first().second, QStringLiteral("I CAN'T FIND THE PICTURES"));
 }
 
-void TstIdioma::programaEnSuIdioma_data() {
+void TPruebaIdioma::programaEnSuIdioma_data() {
     QTest::addColumn<QStringList>("entorno");
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<QString>("salida");
@@ -320,7 +320,7 @@ void TstIdioma::programaEnSuIdioma_data() {
            "WAYLAND_DISPLAY are not set).\n";
 }
 
-void TstIdioma::programaEnSuIdioma() {
+void TPruebaIdioma::programaEnSuIdioma() {
     QFETCH(QStringList, entorno);
     QFETCH(QStringList, argumentos);
     QFETCH(QString, salida);
@@ -339,5 +339,5 @@ void TstIdioma::programaEnSuIdioma() {
     QVERIFY2(dicho.startsWith(salida), qPrintable(dicho));
 }
 
-QTEST_MAIN(TstIdioma)
+QTEST_MAIN(TPruebaIdioma)
 #include "tst_idioma.moc"
