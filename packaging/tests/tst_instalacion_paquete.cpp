@@ -141,9 +141,9 @@ void TPruebaInstalacionPaquete::entradaDeMenu() {
     QCOMPARE(valorDe(desktop, QStringLiteral("StartupWMClass")), programa);
     QCOMPARE(valorDe(desktop, QStringLiteral("Icon")), id);
     QCOMPARE(valorDe(desktop, QStringLiteral("Categories")), categorias);
-    // Every shown key in English and in Spanish, the Spanish ones in Spanish.
+    // Every shown key in every language of the games, the Spanish ones in Spanish.
     for (const char* clave : {"Name", "GenericName", "Comment", "Keywords"}) {
-        for (const char* idioma : {"", "[en]", "[es]"})
+        for (const char* idioma : {"", "[en]", "[es]", "[ca]", "[fr]", "[it]", "[pt_BR]"})
             QVERIFY2(!valorDe(desktop, QLatin1String(clave) + QLatin1String(idioma)).isEmpty(),
                      qPrintable(QLatin1String(clave) + QLatin1String(idioma)));
         if (qstrcmp(clave, "Name") != 0)
@@ -217,6 +217,32 @@ void TPruebaInstalacionPaquete::manualSinAvisos_data() {
                                 << QStringLiteral("juego de parejas de dibujos para uno o dos "
                                                   "jugadores")
                                 << QStringLiteral(".SH TECLAS");
+    // The other languages: the locale, man's folder, then each game's NAME
+    // line and the keys' heading.
+    struct Idioma {
+        const char* locale;
+        const char* carpeta;
+        const char* vendrilo;
+        const char* dupliko;
+        const char* teclas;
+    };
+    for (const Idioma& i : {
+             Idioma{"ca_ES.UTF-8", "ca", "joc de sembra i captura contra l'ordinador",
+                    "joc de parelles de dibuixos per a un o dos jugadors", "TECLES"},
+             Idioma{"fr_FR.UTF-8", "fr", "jeu de semailles et de prises contre l'ordinateur",
+                    "jeu de paires d'images pour un ou deux joueurs", "TOUCHES"},
+             Idioma{"pt_BR.UTF-8", "pt_BR", "jogo de semeadura e captura contra o computador",
+                    "jogo de pares de figuras para um ou dois jogadores", "TECLAS"},
+             Idioma{"it_IT.UTF-8", "it", "gioco di semina e cattura contro il computer",
+                    "gioco di coppie di figure per uno o due giocatori", "TASTI"},
+         }) {
+        for (const char* programa : {"vendrilo", "dupliko"})
+            QTest::newRow(qPrintable(QLatin1String(programa) + u' ' + QLatin1String(i.carpeta)))
+                << QString::fromLatin1(programa) << QString::fromLatin1(i.locale)
+                << QStringLiteral("share/man/%1/man6").arg(i.carpeta)
+                << QString::fromUtf8(qstrcmp(programa, "vendrilo") == 0 ? i.vendrilo : i.dupliko)
+                << QStringLiteral(".SH ") + QString::fromLatin1(i.teclas);
+    }
 }
 
 void TPruebaInstalacionPaquete::manualSinAvisos() {
