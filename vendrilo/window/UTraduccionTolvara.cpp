@@ -28,8 +28,8 @@ QString IdiomaDelJugador(const QProcessEnvironment& entorno, const QStringList& 
     QStringList orden = entorno.value(QStringLiteral("LANGUAGE")).split(u':', Qt::SkipEmptyParts);
     orden << mensajes;
     for (const QString& preferido : orden) {
-        const QString nombre = SinCodigo(preferido);
-        const QString lengua = nombre.section(u'_', 0, 0);
+        QString nombre = SinCodigo(preferido);
+        QString lengua = nombre.section(u'_', 0, 0);
         if (lengua == Espanol)
             return Espanol;
         if (conCatalogo.contains(nombre))
