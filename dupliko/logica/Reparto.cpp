@@ -1,6 +1,5 @@
 #include "Reparto.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -21,13 +20,6 @@ std::vector<int> SortearDistintos(int n, int rango, int base, Azar& azar) {
 
 } // namespace
 
-int ContarDibujos(const QString& carpeta) {
-    int n = 1;
-    while (QFileInfo(RutaDibujo(carpeta, n)).isFile())
-        ++n;
-    return n - 1;
-}
-
 Reparto SortearReparto(int numParejas, int totalDibujos, Azar& azar) {
     Reparto r;
     r.Dibujos = SortearDistintos(numParejas, totalDibujos, 1, azar);
@@ -36,13 +28,4 @@ Reparto SortearReparto(int numParejas, int totalDibujos, Azar& azar) {
         r.Parejas[static_cast<std::size_t>(m / 2)][static_cast<std::size_t>(m % 2)] =
             static_cast<std::int16_t>(r.Posiciones[static_cast<std::size_t>(m)]);
     return r;
-}
-
-QString CarpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma) {
-    QString enActual = RutaGraficos(carpetaActual);
-    if (QFileInfo(enActual).isDir())
-        return enActual;
-    const QString enPrograma = RutaGraficos(carpetaPrograma);
-    return ContarDibujos(carpetaPrograma) > ContarDibujos(enPrograma) ? carpetaPrograma
-                                                                      : enPrograma;
 }

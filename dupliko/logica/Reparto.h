@@ -1,8 +1,6 @@
 #pragma once
 
-// The deal. Pictures are the files 1.gif, 2.gif, ... of the picture folder and
-// only the unbroken run from 1 counts: the count stops at the first number
-// whose file is missing, and a missing folder counts as no pictures.
+// The deal, from the count of pictures the board found (ArchivosDibujos.h).
 // For p pairs, one picture is drawn per pair as floor(total x r) + 1 with a
 // fresh uniform r in [0, 1); a number already drawn is drawn again, so the p
 // pictures differ and each is equally likely. The 2p cards are then shuffled
@@ -10,10 +8,8 @@
 // earlier slot. Picture k lies on the cards of shuffled slots 2k and 2k + 1,
 // which become row k of the pair table (columns 0 and 1).
 
-#include "ArchivosDibujos.h"
 #include "Servicios.h"
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -24,9 +20,6 @@ inline constexpr int MaxCartas = 2 * MaxParejas;
 /// Row k holds the two card indexes that show the k-th picture drawn.
 using TablaParejas = std::array<std::array<std::int16_t, 2>, MaxParejas>;
 
-/// Largest n such that 1.gif .. n.gif all exist as plain files in the folder.
-int ContarDibujos(const QString& carpeta);
-
 struct Reparto {
     std::vector<int> Dibujos;    // picture number of each pair, 1..total
     std::vector<int> Posiciones; // the card indexes 0..2p-1 in shuffled order
@@ -35,10 +28,3 @@ struct Reparto {
 
 /// Deals p pairs from total pictures (total >= p) with draws from azar.
 Reparto SortearReparto(int numParejas, int totalDibujos, Azar& azar);
-
-/// The folder the board reads pictures from: "graficos" in the working folder;
-/// when the working folder has none, "graficos" in the program's folder, or the
-/// program's folder itself when more cards follow one another there (a folder
-/// where "graficos" could not be made or filled: the cards are read where they
-/// lie). On a tie "graficos" wins.
-QString CarpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma);

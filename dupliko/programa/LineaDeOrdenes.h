@@ -4,8 +4,8 @@
 // object exists, so that --help and --version answer on standard output
 // without a display, and an unknown option is refused before any window is
 // tried. The options of Qt itself (-platform, -style, -display and the rest)
-// pass through untouched: the application object takes them afterwards, as
-// it always did. Its texts come from the catalogue given, as tr() does not
+// pass through untouched for the application object, which takes them
+// afterwards. Its texts come from the catalogue given, as tr() does not
 // translate before the application object exists.
 
 #include "Version.h"

@@ -113,14 +113,14 @@ void actualizar(Modelo& m, Form2* t, int c, bool dos) {
 
 } // namespace
 
-class TstAleatorio : public QObject {
+class TPruebaAleatorio : public QObject {
     Q_OBJECT
 private slots:
     void partidasAlAzar_data();
     void partidasAlAzar();
 };
 
-void TstAleatorio::partidasAlAzar_data() {
+void TPruebaAleatorio::partidasAlAzar_data() {
     QTest::addColumn<QStringList>("nombres");
     QTest::addColumn<quint32>("semilla");
     for (quint32 semilla : {1u, 2u, 3u}) {
@@ -133,7 +133,7 @@ void TstAleatorio::partidasAlAzar_data() {
         << QStringList{QStringLiteral("Eva"), QStringLiteral("Eva")} << 4u;
 }
 
-void TstAleatorio::partidasAlAzar() {
+void TPruebaAleatorio::partidasAlAzar() {
     QFETCH(QStringList, nombres);
     QFETCH(quint32, semilla);
     QRandomGenerator azar(semilla);
@@ -196,5 +196,5 @@ void TstAleatorio::partidasAlAzar() {
     QVERIFY(e.avisos.mostrados.isEmpty());
 }
 
-QTEST_MAIN(TstAleatorio)
+QTEST_MAIN(TPruebaAleatorio)
 #include "tst_aleatorio.moc"

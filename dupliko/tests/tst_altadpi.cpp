@@ -31,7 +31,7 @@ QByteArray rayas(const QSize& tamano) {
 
 } // namespace
 
-class TstAltaDpi : public QObject {
+class TPruebaAltaDpi : public QObject {
     Q_OBJECT
 private slots:
     void tableroEnSuSitio();
@@ -39,7 +39,7 @@ private slots:
     void panelDibujaEnPixelesDelDispositivo();
 };
 
-void TstAltaDpi::tableroEnSuSitio() {
+void TPruebaAltaDpi::tableroEnSuSitio() {
     const CarpetaDeTrabajo trabajo;
     // The delivered card pictures and their names.
     Escenario e(-1);
@@ -91,13 +91,13 @@ void TstAltaDpi::tableroEnSuSitio() {
 
 // A pane decodes its picture at the size it shows it; one that was read at
 // another size (asked before it was placed) reads it again once placed.
-void TstAltaDpi::panelDibujaEnPixelesDelDispositivo_data() {
+void TPruebaAltaDpi::panelDibujaEnPixelesDelDispositivo_data() {
     QTest::addColumn<QSize>("leidoA");
     QTest::newRow("placed before reading") << QSize();
     QTest::newRow("read small, then placed") << QSize(6, 4);
 }
 
-void TstAltaDpi::panelDibujaEnPixelesDelDispositivo() {
+void TPruebaAltaDpi::panelDibujaEnPixelesDelDispositivo() {
     QFETCH(QSize, leidoA);
     QTemporaryDir carpeta;
     const QSize logico(60, 40);
@@ -144,7 +144,7 @@ int main(int argc, char* argv[]) {
     f.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + json).toLocal8Bit());
     QApplication app(argc, argv);
-    TstAltaDpi prueba;
+    TPruebaAltaDpi prueba;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&prueba, argc, argv);
 }

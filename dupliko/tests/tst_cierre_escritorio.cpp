@@ -20,7 +20,7 @@ const QString TituloJugadores = QStringLiteral("Tus datos son");
 
 } // namespace
 
-class PruebaCierreEscritorio : public QObject {
+class TPruebaCierreEscritorio : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TEscritorio> escritorio_;
@@ -73,5 +73,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PruebaCierreEscritorio)
+QTEST_GUILESS_MAIN(TPruebaCierreEscritorio)
 #include "tst_cierre_escritorio.moc"

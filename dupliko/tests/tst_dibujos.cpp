@@ -39,7 +39,7 @@ const QDir Entregados(QStringLiteral(DUPLIKO_DIBUJOS));
 Q_DECLARE_METATYPE(DefectoGif)
 Q_DECLARE_METATYPE(MotivoDibujo)
 
-class TstDibujos : public QObject {
+class TPruebaDibujos : public QObject {
     Q_OBJECT
 private slots:
     void elEscritorDeLasPruebasDaGifsQueQtLee();
@@ -54,7 +54,7 @@ private slots:
     void explicacion();
 };
 
-void TstDibujos::elEscritorDeLasPruebasDaGifsQueQtLee() {
+void TPruebaDibujos::elEscritorDeLasPruebasDaGifsQueQtLee() {
     // The fixtures and the crafted files are only worth what the writer is:
     // Qt's own decoder must read every pixel of both encodings back.
     for (const QByteArray& bytes : {gif::Liso(300, 200, QColor(10, 200, 30)), gif::Ruidoso(64)}) {
@@ -75,7 +75,7 @@ void TstDibujos::elEscritorDeLasPruebasDaGifsQueQtLee() {
     }
 }
 
-void TstDibujos::artificialesRechazados_data() {
+void TPruebaDibujos::artificialesRechazados_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<DefectoGif>("defecto");
     const QList<gif::Artificial> artificiales = gif::Artificiales();
@@ -86,13 +86,13 @@ void TstDibujos::artificialesRechazados_data() {
         QTest::newRow(qPrintable(artificiales[i].nombre)) << artificiales[i].bytes << esperados[i];
 }
 
-void TstDibujos::artificialesRechazados() {
+void TPruebaDibujos::artificialesRechazados() {
     QFETCH(QByteArray, bytes);
     QFETCH(DefectoGif, defecto);
     QCOMPARE(analizar(bytes).defecto, defecto);
 }
 
-void TstDibujos::defectosDeEstructura_data() {
+void TPruebaDibujos::defectosDeEstructura_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<DefectoGif>("defecto");
     const QByteArray bien = pequeno();
@@ -131,13 +131,13 @@ void TstDibujos::defectosDeEstructura_data() {
         << alLimite.Cuadro(1, 1, cuadro, 2).Fin() << DefectoGif::AreaExcesiva;
 }
 
-void TstDibujos::defectosDeEstructura() {
+void TPruebaDibujos::defectosDeEstructura() {
     QFETCH(QByteArray, bytes);
     QFETCH(DefectoGif, defecto);
     QCOMPARE(analizar(bytes).defecto, defecto);
 }
 
-void TstDibujos::entregadosAceptados() {
+void TPruebaDibujos::entregadosAceptados() {
     QStringList rutas{Entregados.filePath(QStringLiteral("pensar.gif"))};
     for (int n = 1; n <= 49; ++n)
         rutas << Entregados.filePath(QStringLiteral("cartas/") + NombreDibujo(n));
@@ -149,7 +149,7 @@ void TstDibujos::entregadosAceptados() {
     }
 }
 
-void TstDibujos::motivos_data() {
+void TPruebaDibujos::motivos_data() {
     QTest::addColumn<QString>("archivo"); // what to make of "x.gif"
     QTest::addColumn<MotivoDibujo>("motivo");
     QTest::addColumn<QString>("texto");
@@ -165,7 +165,7 @@ void TstDibujos::motivos_data() {
                                 << "no hay permiso para leerlo";
 }
 
-void TstDibujos::motivos() {
+void TPruebaDibujos::motivos() {
     QFETCH(QString, archivo);
     QFETCH(MotivoDibujo, motivo);
     QFETCH(QString, texto);
@@ -202,7 +202,7 @@ void TstDibujos::motivos() {
     QCOMPARE(lectura.datos.isEmpty(), motivo != MotivoDibujo::Ninguno);
 }
 
-void TstDibujos::explicacion_data() {
+void TPruebaDibujos::explicacion_data() {
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QString>("fin"); // the line's end, after the folder and the counts
     QTest::addColumn<int>("seguidos");
@@ -218,7 +218,7 @@ void TstDibujos::explicacion_data() {
                                                  << "2.gif: no es un GIF" << 3;
 }
 
-void TstDibujos::explicacion() {
+void TPruebaDibujos::explicacion() {
     QFETCH(QString, caso);
     QFETCH(QString, fin);
     QFETCH(int, seguidos);
@@ -240,5 +240,5 @@ void TstDibujos::explicacion() {
                  .arg(fin));
 }
 
-QTEST_GUILESS_MAIN(TstDibujos)
+QTEST_GUILESS_MAIN(TPruebaDibujos)
 #include "tst_dibujos.moc"

@@ -163,13 +163,13 @@ bool muestraTexto(const QImage& region, const QString& texto) {
 
 } // namespace
 
-class TstEscritorio : public QObject {
+class TPruebaEscritorio : public QObject {
     Q_OBJECT
 private slots:
     void partidaEnUnEscritorioReal();
 };
 
-void TstEscritorio::partidaEnUnEscritorioReal() {
+void TPruebaEscritorio::partidaEnUnEscritorioReal() {
     QTemporaryDir carpeta;
     QVERIFY(CopiarProgramaEntregado(QStringLiteral(DUPLIKO_PROGRAMA),
                                     QDir(QStringLiteral(DUPLIKO_DIBUJOS)), QDir(carpeta.path())));
@@ -300,5 +300,5 @@ void TstEscritorio::partidaEnUnEscritorioReal() {
     QVERIFY(e.EsperarSinVentana(TituloTablero));
 }
 
-QTEST_MAIN(TstEscritorio)
+QTEST_MAIN(TPruebaEscritorio)
 #include "tst_escritorio.moc"

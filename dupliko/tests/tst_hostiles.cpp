@@ -159,7 +159,7 @@ QString resultadoVisible(EtiquetaAjustada* etiqueta, const QString& nombre) {
 Q_DECLARE_METATYPE(Preparar)
 Q_DECLARE_METATYPE(Resultado)
 
-class TstHostiles : public QObject {
+class TPruebaHostiles : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -173,15 +173,15 @@ private:
     std::optional<CarpetaDeTrabajo> trabajo_;
 };
 
-void TstHostiles::init() {
+void TPruebaHostiles::init() {
     trabajo_.emplace();
 }
 
-void TstHostiles::cleanup() {
+void TPruebaHostiles::cleanup() {
     trabajo_.reset();
 }
 
-void TstHostiles::carpetasHostiles_data() {
+void TPruebaHostiles::carpetasHostiles_data() {
     QTest::addColumn<QString>("plantilla");
     QTest::addColumn<Preparar>("preparar");
     QTest::addColumn<int>("opcion");
@@ -291,7 +291,7 @@ void TstHostiles::carpetasHostiles_data() {
         << 3 << Resultado::Juega << 0;
 }
 
-void TstHostiles::carpetasHostiles() {
+void TPruebaHostiles::carpetasHostiles() {
     QFETCH(QString, plantilla);
     QFETCH(Preparar, preparar);
     QFETCH(int, opcion);
@@ -352,7 +352,7 @@ void TstHostiles::carpetasHostiles() {
         QDir(QFileInfo(plantilla).path()).rmdir(QStringLiteral("."));
 }
 
-void TstHostiles::nombresDeJugadores_data() {
+void TPruebaHostiles::nombresDeJugadores_data() {
     QTest::addColumn<bool>("dos");
     QTest::addColumn<QString>("nombre1");
     QTest::addColumn<QString>("nombre2");
@@ -375,7 +375,7 @@ void TstHostiles::nombresDeJugadores_data() {
         << true << QStringLiteral("مريم العربية") << QStringLiteral("דוד עברית");
 }
 
-void TstHostiles::nombresDeJugadores() {
+void TPruebaHostiles::nombresDeJugadores() {
     QFETCH(bool, dos);
     QFETCH(QString, nombre1);
     QFETCH(QString, nombre2);
@@ -429,5 +429,5 @@ void TstHostiles::nombresDeJugadores() {
     QCOMPARE(final, QStringList(4, QString()));
 }
 
-QTEST_MAIN(TstHostiles)
+QTEST_MAIN(TPruebaHostiles)
 #include "tst_hostiles.moc"

@@ -150,7 +150,7 @@ void filasDeIdiomas() {
 
 } // namespace
 
-class TstIdioma : public QObject {
+class TPruebaIdioma : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -180,7 +180,7 @@ private:
     std::unique_ptr<Idioma> idioma_;
 };
 
-void TstIdioma::initTestCase() {
+void TPruebaIdioma::initTestCase() {
     idioma_ = std::make_unique<Idioma>(QStringLiteral("en"));
     QVERIFY(idioma_->Catalogo() != nullptr);
     idioma_->Instalar();
@@ -188,23 +188,23 @@ void TstIdioma::initTestCase() {
     QVERIFY2(vistos_.contains(QStringLiteral("Form4/title")), "the end window never opened");
 }
 
-void TstIdioma::idiomaPreferido_data() {
+void TPruebaIdioma::idiomaPreferido_data() {
     FilasDeLocales();
 }
 
-void TstIdioma::idiomaPreferido() {
+void TPruebaIdioma::idiomaPreferido() {
     QFETCH(QStringList, variables);
     QFETCH(QString, idioma);
     QCOMPARE(IdiomaPreferido(EntornoDeLocale(variables), IdiomasDeLosJuegos), idioma);
 }
 
-void TstIdioma::catalogos_data() {
+void TPruebaIdioma::catalogos_data() {
     filasDeIdiomas();
 }
 
 // Every catalogue of the sources is built into the program, and Qt's own
 // catalogue comes with each language, Spanish included.
-void TstIdioma::catalogos() {
+void TPruebaIdioma::catalogos() {
     QFETCH(QString, idioma);
     QCOMPARE(IdiomasConCatalogo().contains(idioma), idioma != u"es");
     const Idioma cargado(idioma);
@@ -216,7 +216,7 @@ void TstIdioma::catalogos() {
 }
 
 // A name box's own menu is Qt's: in Spanish when the game speaks Spanish.
-void TstIdioma::textosDeQt() {
+void TPruebaIdioma::textosDeQt() {
     idioma_ = std::make_unique<Idioma>(QStringLiteral("es"));
     idioma_->Instalar();
     QLineEdit nombre;
@@ -230,7 +230,7 @@ void TstIdioma::textosDeQt() {
     QVERIFY2(textos.contains(QStringLiteral("&Pegar")), qPrintable(textos.join(u' ')));
 }
 
-void TstIdioma::textosEnIngles_data() {
+void TPruebaIdioma::textosEnIngles_data() {
     QTest::addColumn<QString>("clave");
     QTest::addColumn<QString>("ingles");
     const auto fila = [](const char* clave, const QString& ingles) {
@@ -272,19 +272,19 @@ void TstIdioma::textosEnIngles_data() {
     fila("Form4/Label2", QStringLiteral("Bob has 3 points"));
 }
 
-void TstIdioma::textosEnIngles() {
+void TPruebaIdioma::textosEnIngles() {
     QFETCH(QString, clave);
     QFETCH(QString, ingles);
     QVERIFY2(vistos_.contains(clave), qPrintable(clave + QStringLiteral(" never seen")));
     QCOMPARE(vistos_.value(clave), ingles);
 }
 
-void TstIdioma::nadaCortado_data() {
+void TPruebaIdioma::nadaCortado_data() {
     filasDeIdiomas();
 }
 
 // Every text of a whole game, in every language, shows whole in its control.
-void TstIdioma::nadaCortado() {
+void TPruebaIdioma::nadaCortado() {
     QFETCH(QString, idioma);
     idioma_ = std::make_unique<Idioma>(idioma);
     idioma_->Instalar();
@@ -308,7 +308,7 @@ void TstIdioma::nadaCortado() {
 }
 
 // The end lines in English, a player without a name included.
-void TstIdioma::lineasFinales_data() {
+void TPruebaIdioma::lineasFinales_data() {
     QTest::addColumn<QString>("nombre1");
     QTest::addColumn<QString>("nombre2");
     QTest::addColumn<int>("fallos");
@@ -326,7 +326,7 @@ void TstIdioma::lineasFinales_data() {
         << "Bob has 0 points";
 }
 
-void TstIdioma::lineasFinales() {
+void TPruebaIdioma::lineasFinales() {
     QFETCH(QString, nombre1);
     QFETCH(QString, nombre2);
     QFETCH(int, fallos);
@@ -344,7 +344,7 @@ void TstIdioma::lineasFinales() {
     QCOMPARE(lineas.inicioNombre1, 0);
 }
 
-void TstIdioma::turnoSinNombre_data() {
+void TPruebaIdioma::turnoSinNombre_data() {
     QTest::addColumn<QString>("idioma");
     QTest::addColumn<QString>("etiqueta");
     QTest::newRow("Spanish, as designed") << "es"
@@ -354,7 +354,7 @@ void TstIdioma::turnoSinNombre_data() {
 }
 
 // The first of two players typed no name: the turn label still reads well.
-void TstIdioma::turnoSinNombre() {
+void TPruebaIdioma::turnoSinNombre() {
     QFETCH(QString, idioma);
     QFETCH(QString, etiqueta);
     idioma_ = std::make_unique<Idioma>(idioma);
@@ -370,7 +370,7 @@ void TstIdioma::turnoSinNombre() {
     QCOMPARE(leida, etiqueta);
 }
 
-void TstIdioma::nombresDeLosDibujos() {
+void TPruebaIdioma::nombresDeLosDibujos() {
     // The face-up card of the whole game read its picture's English name.
     const QString leida = vistos_.value(QStringLiteral("Form2/face-up card reads"));
     const QHash<QString, QString> esperadas{{QStringLiteral("1"), QStringLiteral("dog")},
@@ -402,7 +402,7 @@ void TstIdioma::nombresDeLosDibujos() {
     QVERIFY2(sinTraducir.isEmpty(), qPrintable(sinTraducir.join(QStringLiteral(", "))));
 }
 
-void TstIdioma::faltanDibujos() {
+void TPruebaIdioma::faltanDibujos() {
     Escenario e(3);
     QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana")}, 0) == false);
     QCOMPARE(e.avisos.mostrados.size(), 1);
@@ -410,7 +410,7 @@ void TstIdioma::faltanDibujos() {
     QCOMPARE(e.avisos.mostrados.first().second, QStringLiteral("I CAN'T FIND THE PICTURES"));
 }
 
-void TstIdioma::programaEnSuIdioma_data() {
+void TPruebaIdioma::programaEnSuIdioma_data() {
     QTest::addColumn<QStringList>("entorno");
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<QString>("salida");
@@ -435,7 +435,7 @@ void TstIdioma::programaEnSuIdioma_data() {
            "WAYLAND_DISPLAY are not set).\n";
 }
 
-void TstIdioma::programaEnSuIdioma() {
+void TPruebaIdioma::programaEnSuIdioma() {
     QFETCH(QStringList, entorno);
     QFETCH(QStringList, argumentos);
     QFETCH(QString, salida);
@@ -454,13 +454,13 @@ void TstIdioma::programaEnSuIdioma() {
     QVERIFY2(dicho.startsWith(salida), qPrintable(dicho));
 }
 
-void TstIdioma::programaSigueLaTabla_data() {
+void TPruebaIdioma::programaSigueLaTabla_data() {
     FilasDeLocales();
 }
 
 // The real program follows the rule: its help is in the language the table
 // gives, as that language's catalogue has it.
-void TstIdioma::programaSigueLaTabla() {
+void TPruebaIdioma::programaSigueLaTabla() {
     QFETCH(QStringList, variables);
     QFETCH(QString, idioma);
     const char* fuente = "Muestra la versión y termina.";
@@ -482,5 +482,5 @@ void TstIdioma::programaSigueLaTabla() {
     QVERIFY2(ayuda.contains(esperado), qPrintable(ayuda));
 }
 
-QTEST_MAIN(TstIdioma)
+QTEST_MAIN(TPruebaIdioma)
 #include "tst_idioma.moc"

@@ -6,10 +6,10 @@
 // card is lost and no card's name holds a wrong picture; a second run then
 // leaves exactly the 49 cards in "graficos", byte for byte the delivered ones.
 
+#include "ArchivosDibujos.h"
 #include "Dibujos.h"
 #include "Entregados.h"
 #include "Instalacion.h"
-#include "Reparto.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -174,7 +174,7 @@ void desmontar(const QString& punto) {
 
 Q_DECLARE_METATYPE(Ajustar)
 
-class TstInstalacion : public QObject {
+class TPruebaInstalacion : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -191,7 +191,7 @@ private:
     QString graficos_;
 };
 
-void TstInstalacion::init() {
+void TPruebaInstalacion::init() {
     programa_ = std::make_unique<QTemporaryDir>();
     QVERIFY(programa_->isValid());
     graficos_ = programa_->filePath(QStringLiteral("graficos"));
@@ -199,7 +199,7 @@ void TstInstalacion::init() {
     crearDibujo(programa_->filePath(QStringLiteral("pensar.gif")));
 }
 
-void TstInstalacion::fallosYSegundaVez_data() {
+void TPruebaInstalacion::fallosYSegundaVez_data() {
     QTest::addColumn<Ajustar>("ajustar");
     // The operations of a run: the folder's creation, then per card a rename;
     // across file systems per card: the failed rename, the copy, the rename of
@@ -240,7 +240,7 @@ void TstInstalacion::fallosYSegundaVez_data() {
     });
 }
 
-void TstInstalacion::fallosYSegundaVez() {
+void TPruebaInstalacion::fallosYSegundaVez() {
     QFETCH(Ajustar, ajustar);
     const QDir programa(programa_->path());
     OperacionesConFallos primera;
@@ -258,7 +258,7 @@ void TstInstalacion::fallosYSegundaVez() {
     QVERIFY(r.dejados.isEmpty());
 }
 
-void TstInstalacion::faltaUnDibujo() {
+void TPruebaInstalacion::faltaUnDibujo() {
     QFile::remove(programa_->filePath(QStringLiteral("17.gif")));
     const ResultadoInstalacion r = PrepararCarpetaDibujos(programa_->path());
     QVERIFY(r.carpetaCreada);
@@ -268,7 +268,7 @@ void TstInstalacion::faltaUnDibujo() {
     QCOMPARE(ContarDibujos(graficos_), 16);
 }
 
-void TstInstalacion::carpetaImposibleDejaTodo() {
+void TPruebaInstalacion::carpetaImposibleDejaTodo() {
     // A plain file of that name: the folder cannot be created.
     crearDibujo(graficos_);
     const QByteArray antes = leer(graficos_);
@@ -281,7 +281,7 @@ void TstInstalacion::carpetaImposibleDejaTodo() {
     QCOMPARE(CarpetaDibujosTablero(programa_->path(), programa_->path()), programa_->path());
 }
 
-void TstInstalacion::nuncaSobrescribe() {
+void TPruebaInstalacion::nuncaSobrescribe() {
     // Another picture under a card's name, and an empty file under another:
     // the first stays and so does its original; the empty one gives way.
     QDir().mkdir(graficos_);
@@ -302,7 +302,7 @@ void TstInstalacion::nuncaSobrescribe() {
     QCOMPARE(gifsEn(graficos_).size(), 49);
 }
 
-void TstInstalacion::carpetaDeSoloLectura() {
+void TPruebaInstalacion::carpetaDeSoloLectura() {
     // Read-only for real: a read-only file system where one can be mounted,
     // else a folder without write permission (which binds all but root).
     const QDir programa(programa_->path());
@@ -345,7 +345,7 @@ void TstInstalacion::carpetaDeSoloLectura() {
     QVERIFY2(falta.isEmpty(), qPrintable(falta));
 }
 
-void TstInstalacion::discoLleno() {
+void TPruebaInstalacion::discoLleno() {
     // "graficos" is a file system of its own, too small for the cards: every
     // rename crosses devices, and the copies fill it.
     QVERIFY(QDir().mkdir(graficos_));
@@ -370,5 +370,5 @@ void TstInstalacion::discoLleno() {
     QVERIFY2(falta.isEmpty(), qPrintable(falta));
 }
 
-QTEST_GUILESS_MAIN(TstInstalacion)
+QTEST_GUILESS_MAIN(TPruebaInstalacion)
 #include "tst_instalacion.moc"

@@ -2,9 +2,9 @@
 // pictures, in temporary prefixes laid out as <prefix>/games and
 // <prefix>/share/games/dupliko.
 
+#include "ArchivosDibujos.h"
 #include "Dibujos.h"
 #include "Instalacion.h"
-#include "Reparto.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,7 +17,7 @@ QStringList contenido(const QString& carpeta) {
 
 } // namespace
 
-class TstInstalado : public QObject {
+class TPruebaInstalado : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -31,14 +31,14 @@ private:
     QString datos_;
 };
 
-void TstInstalado::init() {
+void TPruebaInstalado::init() {
     prefijo_ = std::make_unique<QTemporaryDir>();
     bin_ = prefijo_->filePath(QStringLiteral("games"));
     datos_ = prefijo_->filePath(QStringLiteral("share/games/dupliko"));
     QDir().mkpath(bin_);
 }
 
-void TstInstalado::eligeLaCarpetaDeDatos_data() {
+void TPruebaInstalado::eligeLaCarpetaDeDatos_data() {
     QTest::addColumn<QString>("juntoAlPrograma"); // a file or folder beside the program, or none
     QTest::addColumn<QString>("enDatos");         // what <prefix>/share/games/dupliko holds
     QTest::addColumn<bool>("instalada");          // expected: the share folder, else games
@@ -54,7 +54,7 @@ void TstInstalado::eligeLaCarpetaDeDatos_data() {
     QTest::newRow("earlier run's graficos wins") << QStringLiteral("graficos") << completa << false;
 }
 
-void TstInstalado::eligeLaCarpetaDeDatos() {
+void TPruebaInstalado::eligeLaCarpetaDeDatos() {
     QFETCH(QString, juntoAlPrograma);
     QFETCH(QString, enDatos);
     QFETCH(bool, instalada);
@@ -74,7 +74,7 @@ void TstInstalado::eligeLaCarpetaDeDatos() {
     QCOMPARE(QDir(CarpetaDatos(bin_)).canonicalPath(), QDir(esperada).canonicalPath());
 }
 
-void TstInstalado::copiaInstaladaNoEscribeNada() {
+void TPruebaInstalado::copiaInstaladaNoEscribeNada() {
     crearDibujos(QDir(datos_).filePath(QStringLiteral("graficos")), 1, 49);
     crearDibujo(QDir(datos_).filePath(QStringLiteral("pensar.gif")));
     const QStringList antes = contenido(datos_);
@@ -94,5 +94,5 @@ void TstInstalado::copiaInstaladaNoEscribeNada() {
     QCOMPARE(ContarDibujos(tablero), 49);
 }
 
-QTEST_GUILESS_MAIN(TstInstalado)
+QTEST_GUILESS_MAIN(TPruebaInstalado)
 #include "tst_instalado.moc"

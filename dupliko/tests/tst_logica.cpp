@@ -14,7 +14,7 @@
 
 Q_DECLARE_METATYPE(RectTwips)
 
-class TstLogica : public QObject {
+class TPruebaLogica : public QObject {
     Q_OBJECT
 private slots:
     void centrarRedondeaHaciaAbajo_data();
@@ -36,7 +36,7 @@ private slots:
     void nombresDeDibujos();
 };
 
-void TstLogica::centrarRedondeaHaciaAbajo_data() {
+void TPruebaLogica::centrarRedondeaHaciaAbajo_data() {
     QTest::addColumn<double>("pantallaW");
     QTest::addColumn<double>("pantallaH");
     QTest::addColumn<double>("ventanaW");
@@ -50,7 +50,7 @@ void TstLogica::centrarRedondeaHaciaAbajo_data() {
     QTest::newRow("larger on both sides") << 4000.0 << 3000.0 << 4665.0 << 3990.0 << -333 << -495;
 }
 
-void TstLogica::centrarRedondeaHaciaAbajo() {
+void TPruebaLogica::centrarRedondeaHaciaAbajo() {
     QFETCH(double, pantallaW);
     QFETCH(double, pantallaH);
     QFETCH(double, ventanaW);
@@ -62,7 +62,7 @@ void TstLogica::centrarRedondeaHaciaAbajo() {
     QCOMPARE(p.top, top);
 }
 
-void TstLogica::cartasSeColocanComoLaTabla_data() {
+void TPruebaLogica::cartasSeColocanComoLaTabla_data() {
     QTest::addColumn<int>("opcion");
     QTest::addColumn<double>("W");
     QTest::addColumn<double>("H");
@@ -91,7 +91,7 @@ void TstLogica::cartasSeColocanComoLaTabla_data() {
         << 0 << W << 11521.0 << 4 << RectTwips{300, 5610, 3690, 4960};
 }
 
-void TstLogica::cartasSeColocanComoLaTabla() {
+void TPruebaLogica::cartasSeColocanComoLaTabla() {
     QFETCH(int, opcion);
     QFETCH(double, W);
     QFETCH(double, H);
@@ -105,7 +105,7 @@ void TstLogica::cartasSeColocanComoLaTabla() {
     QCOMPARE(r.height, marco.height);
 }
 
-void TstLogica::cadaOpcionUsaSusCartas_data() {
+void TPruebaLogica::cadaOpcionUsaSusCartas_data() {
     QTest::addColumn<int>("opcion");
     QTest::addColumn<int>("parejas");
     QTest::addColumn<int>("columnas");
@@ -115,7 +115,7 @@ void TstLogica::cadaOpcionUsaSusCartas_data() {
     QTest::newRow("12 PAREJAS") << 3 << 12 << 6;
 }
 
-void TstLogica::cadaOpcionUsaSusCartas() {
+void TPruebaLogica::cadaOpcionUsaSusCartas() {
     QFETCH(int, opcion);
     QFETCH(int, parejas);
     QFETCH(int, columnas);
@@ -127,12 +127,12 @@ void TstLogica::cadaOpcionUsaSusCartas() {
     QVERIFY(marcos.at(static_cast<std::size_t>(columnas)).top > marcos.front().top);
 }
 
-void TstLogica::panelQuedaDentroDelMarco() {
+void TPruebaLogica::panelQuedaDentroDelMarco() {
     const RectTwips panel = PanelDeMarco({300, 5610, 3690, 4960});
     QCOMPARE(panel, (RectTwips{1, 100, 3689, 4835}));
 }
 
-void TstLogica::etiquetaDelSegundoJugador_data() {
+void TPruebaLogica::etiquetaDelSegundoJugador_data() {
     QTest::addColumn<double>("pantallaW");
     QTest::addColumn<double>("left");
     QTest::newRow("15360 twips") << 15360.0 << 10240.0;
@@ -140,20 +140,20 @@ void TstLogica::etiquetaDelSegundoJugador_data() {
     QTest::newRow("a third that is not whole") << 1000.0 << 666.0;
 }
 
-void TstLogica::etiquetaDelSegundoJugador() {
+void TPruebaLogica::etiquetaDelSegundoJugador() {
     QFETCH(double, pantallaW);
     QFETCH(double, left);
     QCOMPARE(LeftSegundoJugador(pantallaW), left);
 }
 
-void TstLogica::sumaSeDetieneEnLosExtremos() {
+void TPruebaLogica::sumaSeDetieneEnLosExtremos() {
     QCOMPARE(SumaSaturada(32767, 1), std::int16_t(32767));
     QCOMPARE(SumaSaturada(32760, 12), std::int16_t(32767));
     QCOMPARE(SumaSaturada(-32768, -1), std::int16_t(-32768));
     QCOMPARE(SumaSaturada(3, 6), std::int16_t(9));
 }
 
-void TstLogica::textosFinalesConSuEspaciado_data() {
+void TPruebaLogica::textosFinalesConSuEspaciado_data() {
     QTest::addColumn<int>("opcion");
     QTest::addColumn<QString>("nombre1");
     QTest::addColumn<QString>("nombre2");
@@ -190,7 +190,7 @@ void TstLogica::textosFinalesConSuEspaciado_data() {
                                                    << "Luis tiene 3 puntos";
 }
 
-void TstLogica::textosFinalesConSuEspaciado() {
+void TPruebaLogica::textosFinalesConSuEspaciado() {
     QFETCH(int, opcion);
     QFETCH(QString, nombre1);
     QFETCH(QString, nombre2);
@@ -206,7 +206,7 @@ void TstLogica::textosFinalesConSuEspaciado() {
     QCOMPARE(lineas.linea2, linea2);
 }
 
-void TstLogica::aceptarNombres_data() {
+void TPruebaLogica::aceptarNombres_data() {
     QTest::addColumn<QString>("uno");
     QTest::addColumn<QString>("dos1");
     QTest::addColumn<QString>("dos2");
@@ -244,7 +244,7 @@ void TstLogica::aceptarNombres_data() {
                                          << "Otro";
 }
 
-void TstLogica::aceptarNombres() {
+void TPruebaLogica::aceptarNombres() {
     QFETCH(QString, uno);
     QFETCH(QString, dos1);
     QFETCH(QString, dos2);
@@ -259,7 +259,7 @@ void TstLogica::aceptarNombres() {
 
 Q_DECLARE_METATYPE(Desplazamiento)
 
-void TstLogica::focoEntreCartas_data() {
+void TPruebaLogica::focoEntreCartas_data() {
     QTest::addColumn<int>("opcion");
     QTest::addColumn<int>("desde");
     QTest::addColumn<Desplazamiento>("tecla");
@@ -276,7 +276,7 @@ void TstLogica::focoEntreCartas_data() {
     QTest::newRow("home") << 3 << 17 << Desplazamiento::Primera << 0;
 }
 
-void TstLogica::focoEntreCartas() {
+void TPruebaLogica::focoEntreCartas() {
     QFETCH(int, opcion);
     QFETCH(int, desde);
     QFETCH(Desplazamiento, tecla);
@@ -284,7 +284,7 @@ void TstLogica::focoEntreCartas() {
     QCOMPARE(CartaVecina(opcion, desde, tecla), hasta);
 }
 
-void TstLogica::nombresDeDibujos() {
+void TPruebaLogica::nombresDeDibujos() {
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("nombres.txt"));
     QFile f(ruta);
@@ -323,5 +323,5 @@ void TstLogica::nombresDeDibujos() {
     QCOMPARE(RutaNombresDibujos(carpeta.path(), carpeta.path()), QString());
 }
 
-QTEST_APPLESS_MAIN(TstLogica)
+QTEST_APPLESS_MAIN(TPruebaLogica)
 #include "tst_logica.moc"

@@ -138,7 +138,7 @@ std::optional<TVentanaX> esperarTablero(const TEscritorio& e) {
 
 } // namespace
 
-class TstOscuro : public QObject {
+class TPruebaOscuro : public QObject {
     Q_OBJECT
 private slots:
     void ventanasBajoEsquemaOscuro();
@@ -153,7 +153,7 @@ private:
     }
 };
 
-void TstOscuro::ventanasBajoEsquemaOscuro() {
+void TPruebaOscuro::ventanasBajoEsquemaOscuro() {
     QVERIFY2(TemaGtkInstalado(),
              "Qt's GTK platform theme is missing: scripts/install-deps installs it");
     QTemporaryDir carpeta;
@@ -358,5 +358,5 @@ void TstOscuro::ventanasBajoEsquemaOscuro() {
     QVERIFY(programa->waitForFinished(15000));
 }
 
-QTEST_MAIN(TstOscuro)
+QTEST_MAIN(TPruebaOscuro)
 #include "tst_oscuro.moc"

@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TstPrograma : public QObject {
+class TPruebaPrograma : public QObject {
     Q_OBJECT
 private slots:
     void primeraEjecucionPreparaGraficos();
 };
 
-void TstPrograma::primeraEjecucionPreparaGraficos() {
+void TPruebaPrograma::primeraEjecucionPreparaGraficos() {
     QTemporaryDir carpeta;
     const QDir programa(carpeta.path());
     QVERIFY(CopiarProgramaEntregado(QStringLiteral(DUPLIKO_PROGRAMA),
@@ -46,5 +46,5 @@ void TstPrograma::primeraEjecucionPreparaGraficos() {
              QStringList{QStringLiteral("pensar.gif")});
 }
 
-QTEST_GUILESS_MAIN(TstPrograma)
+QTEST_GUILESS_MAIN(TPruebaPrograma)
 #include "tst_programa.moc"

@@ -3,6 +3,7 @@
 // whole set-up of a board's deal from its folders.
 
 #include "Baraja.h"
+#include "ArchivosDibujos.h"
 #include "Dibujos.h"
 #include "Falsos.h"
 #include "Reparto.h"
@@ -11,7 +12,7 @@
 #include <QTest>
 #include <set>
 
-class TstReparto : public QObject {
+class TPruebaReparto : public QObject {
     Q_OBJECT
 private slots:
     void cuentaSoloLaSerieSinHuecos_data();
@@ -26,7 +27,7 @@ private slots:
     void barajaDeLasCarpetas();
 };
 
-void TstReparto::cuentaSoloLaSerieSinHuecos_data() {
+void TPruebaReparto::cuentaSoloLaSerieSinHuecos_data() {
     QTest::addColumn<int>("ultimo");
     QTest::addColumn<int>("hueco"); // a number left out, or 0
     QTest::addColumn<bool>("huecoEsCarpeta");
@@ -38,7 +39,7 @@ void TstReparto::cuentaSoloLaSerieSinHuecos_data() {
     QTest::newRow("empty folder") << 0 << 0 << false << 0;
 }
 
-void TstReparto::cuentaSoloLaSerieSinHuecos() {
+void TPruebaReparto::cuentaSoloLaSerieSinHuecos() {
     QFETCH(int, ultimo);
     QFETCH(int, hueco);
     QFETCH(bool, huecoEsCarpeta);
@@ -54,7 +55,7 @@ void TstReparto::cuentaSoloLaSerieSinHuecos() {
     QCOMPARE(ContarDibujos(dir.filePath(QStringLiteral("no-existe"))), 0);
 }
 
-void TstReparto::repartoCumpleSusInvariantes_data() {
+void TPruebaReparto::repartoCumpleSusInvariantes_data() {
     QTest::addColumn<int>("parejas");
     QTest::addColumn<int>("total");
     for (int p : {4, 6, 10, 12}) {
@@ -63,7 +64,7 @@ void TstReparto::repartoCumpleSusInvariantes_data() {
     }
 }
 
-void TstReparto::repartoCumpleSusInvariantes() {
+void TPruebaReparto::repartoCumpleSusInvariantes() {
     QFETCH(int, parejas);
     QFETCH(int, total);
     for (unsigned semilla = 1; semilla <= 20; ++semilla) {
@@ -92,7 +93,7 @@ void TstReparto::repartoCumpleSusInvariantes() {
     }
 }
 
-void TstReparto::valorRepetidoSeSorteaDeNuevo() {
+void TPruebaReparto::valorRepetidoSeSorteaDeNuevo() {
     // Pictures: 0.0 -> 1, 0.0 again -> redrawn, 0.99 -> 5, 0.5 -> 3, 0.3 -> 2.
     // Cards: floor(8 r) with 0.9 -> 7 and its repeat redrawn.
     AzarGuionado azar({0.0, 0.0, 0.99, 0.5, 0.3, 0.9, 0.9, 0.0, 0.13, 0.3, 0.4, 0.55, 0.7, 0.8});
@@ -105,7 +106,7 @@ void TstReparto::valorRepetidoSeSorteaDeNuevo() {
 
 // "graficos" in the working folder wins whenever it exists, even empty or
 // with fewer pictures than the program's (an installed copy's included).
-void TstReparto::carpetaDelTablero_data() {
+void TPruebaReparto::carpetaDelTablero_data() {
     QTest::addColumn<int>("enTrabajo");  // pictures in the working folder's graficos; -1: none
     QTest::addColumn<int>("enPrograma"); // the same beside the program (or in the data folder)
     QTest::addColumn<bool>("deTrabajo");
@@ -116,7 +117,7 @@ void TstReparto::carpetaDelTablero_data() {
     QTest::newRow("none anywhere") << -1 << -1 << false << 0;
 }
 
-void TstReparto::carpetaDelTablero() {
+void TPruebaReparto::carpetaDelTablero() {
     QFETCH(int, enTrabajo);
     QFETCH(int, enPrograma);
     QFETCH(bool, deTrabajo);
@@ -139,7 +140,7 @@ void TstReparto::carpetaDelTablero() {
 
 // Cards that could not be moved are read where they lie, beside the
 // program, while they make the longer run; on a tie "graficos" wins.
-void TstReparto::cartasSinMover() {
+void TPruebaReparto::cartasSinMover() {
     QTemporaryDir actual;
     QTemporaryDir programa;
     const QString enPrograma = QDir(programa.path()).filePath(QStringLiteral("graficos"));
@@ -155,7 +156,7 @@ void TstReparto::cartasSinMover() {
 enum class Donde { Programa, Ninguna };
 Q_DECLARE_METATYPE(Donde)
 
-void TstReparto::barajaDeLasCarpetas_data() {
+void TPruebaReparto::barajaDeLasCarpetas_data() {
     QTest::addColumn<Donde>("donde");
     QTest::addColumn<int>("dibujos");
     QTest::addColumn<int>("parejas");
@@ -172,7 +173,7 @@ void TstReparto::barajaDeLasCarpetas_data() {
         << Donde::Programa << 6 << 6 << QByteArray("3\tpez\n") << true << 1;
 }
 
-void TstReparto::barajaDeLasCarpetas() {
+void TPruebaReparto::barajaDeLasCarpetas() {
     QFETCH(Donde, donde);
     QFETCH(int, dibujos);
     QFETCH(int, parejas);
@@ -215,5 +216,5 @@ void TstReparto::barajaDeLasCarpetas() {
         QCOMPARE(baraja->dibujos.at(static_cast<std::size_t>(carta)), 0);
 }
 
-QTEST_APPLESS_MAIN(TstReparto)
+QTEST_APPLESS_MAIN(TPruebaReparto)
 #include "tst_reparto.moc"

@@ -37,7 +37,7 @@ struct Partida {
 
 } // namespace
 
-class TstTablero : public QObject {
+class TPruebaTablero : public QObject {
     Q_OBJECT
 private slots:
     void clicsSobreCartasVistasNoCuentan();
@@ -51,7 +51,7 @@ private slots:
     void fallosSeDetienenEn32767();
 };
 
-void TstTablero::clicsSobreCartasVistasNoCuentan() {
+void TPruebaTablero::clicsSobreCartasVistasNoCuentan() {
     Partida p(QStringLiteral("Ana"));
     QCOMPARE(p.tablero.Voltear(2), Jugada::Primera);
     QCOMPARE(p.tablero.Voltear(2), Jugada::Ignorada);
@@ -65,7 +65,7 @@ void TstTablero::clicsSobreCartasVistasNoCuentan() {
     QCOMPARE(p.tablero.CartaAnterior(), 1);
 }
 
-void TstTablero::parejaEnCualquierOrden_data() {
+void TPruebaTablero::parejaEnCualquierOrden_data() {
     QTest::addColumn<int>("primera");
     QTest::addColumn<int>("segunda");
     QTest::addColumn<Jugada>("jugada");
@@ -75,7 +75,7 @@ void TstTablero::parejaEnCualquierOrden_data() {
     QTest::newRow("two cards of different rows") << 4 << 5 << Jugada::Fallo;
 }
 
-void TstTablero::parejaEnCualquierOrden() {
+void TPruebaTablero::parejaEnCualquierOrden() {
     QFETCH(int, primera);
     QFETCH(int, segunda);
     QFETCH(Jugada, jugada);
@@ -89,7 +89,7 @@ void TstTablero::parejaEnCualquierOrden() {
     QCOMPARE(p.tablero.CartaAnterior(), segunda);
 }
 
-void TstTablero::unJugadorCompleto() {
+void TPruebaTablero::unJugadorCompleto() {
     Partida p(QStringLiteral("Ana"));
     QCOMPARE(p.tablero.MarcadorDe(0).texto, QString());
     QVERIFY(!p.tablero.MarcadorDe(1).visible);
@@ -112,14 +112,14 @@ void TstTablero::unJugadorCompleto() {
         QVERIFY(p.tablero.BocaArriba(i));
 }
 
-void TstTablero::unJugadorEmpiezaSinFallos() {
+void TPruebaTablero::unJugadorEmpiezaSinFallos() {
     QCOMPARE(Partida(QStringLiteral("Ana"), QString(), 9).modulo.Fallos, std::int16_t(0));
     // With two players the misses of earlier games are kept.
     QCOMPARE(Partida(QStringLiteral("Ana"), QStringLiteral("Luis"), 9).modulo.Fallos,
              std::int16_t(9));
 }
 
-void TstTablero::dosJugadoresTurnoYPuntos() {
+void TPruebaTablero::dosJugadoresTurnoYPuntos() {
     Partida p(QStringLiteral("Ana"), QStringLiteral("Luis"), 3);
     const Tablero& t = p.tablero;
     QCOMPARE(t.EtiquetaDe(0).texto, QStringLiteral("juegas Ana"));
@@ -153,7 +153,7 @@ void TstTablero::dosJugadoresTurnoYPuntos() {
     QCOMPARE(t.Puntos2(), 1);
 }
 
-void TstTablero::dosJugadoresConNombresIguales() {
+void TPruebaTablero::dosJugadoresConNombresIguales() {
     Partida p(QStringLiteral("Ana"), QStringLiteral("Ana"));
     p.intento(0, 1);
     p.intento(0, 4);
@@ -165,7 +165,7 @@ void TstTablero::dosJugadoresConNombresIguales() {
     QCOMPARE(p.tablero.Puntos2(), 1);
 }
 
-void TstTablero::primerJugadorLoEncuentraTodo() {
+void TPruebaTablero::primerJugadorLoEncuentraTodo() {
     Partida p(QStringLiteral("Ana"), QStringLiteral("Luis"));
     for (int k = 0; k < 4; ++k)
         p.intento(k + 4, k);
@@ -174,12 +174,12 @@ void TstTablero::primerJugadorLoEncuentraTodo() {
     QCOMPARE(p.tablero.Puntos2(), 0);
 }
 
-void TstTablero::fallosSeDetienenEn32767() {
+void TPruebaTablero::fallosSeDetienenEn32767() {
     Partida p(QStringLiteral("Ana"), QStringLiteral("Luis"), 32766);
     p.intento(0, 1);
     p.intento(0, 1);
     QCOMPARE(p.modulo.Fallos, std::int16_t(32767));
 }
 
-QTEST_APPLESS_MAIN(TstTablero)
+QTEST_APPLESS_MAIN(TPruebaTablero)
 #include "tst_tablero.moc"

@@ -7,14 +7,14 @@
 
 Q_DECLARE_METATYPE(Medida)
 
-class TestTamanoCliente : public QObject {
+class TPruebaTamanoCliente : public QObject {
     Q_OBJECT
 private slots:
     void Cliente_data();
     void Cliente();
 };
 
-void TestTamanoCliente::Cliente_data() {
+void TPruebaTamanoCliente::Cliente_data() {
     QTest::addColumn<Medida>("exterior");
     QTest::addColumn<Medida>("marco");
     QTest::addColumn<Medida>("controles");
@@ -42,7 +42,7 @@ void TestTamanoCliente::Cliente_data() {
         << Medida{311, 266} << Medida{-4, -4} << Medida{100, 100} << Medida{311, 266};
 }
 
-void TestTamanoCliente::Cliente() {
+void TPruebaTamanoCliente::Cliente() {
     QFETCH(Medida, exterior);
     QFETCH(Medida, marco);
     QFETCH(Medida, controles);
@@ -52,5 +52,5 @@ void TestTamanoCliente::Cliente() {
     QCOMPARE(obtenido.alto, cliente.alto);
 }
 
-QTEST_APPLESS_MAIN(TestTamanoCliente)
+QTEST_APPLESS_MAIN(TPruebaTamanoCliente)
 #include "tst_tamanocliente.moc"

@@ -139,7 +139,7 @@ void escribirNombres(const QString& carpeta) {
 
 } // namespace
 
-class TstTeclado : public QObject {
+class TPruebaTeclado : public QObject {
     Q_OBJECT
 private slots:
     void partidaDeUnJugadorSoloConTeclado();
@@ -152,7 +152,7 @@ private slots:
     void cambiosSeAnuncian();
 };
 
-void TstTeclado::partidaDeUnJugadorSoloConTeclado() {
+void TPruebaTeclado::partidaDeUnJugadorSoloConTeclado() {
     Escenario e;
     Ventana* form5 = e.ventanas.Show(IdVentana::Form5);
     QVERIFY(QTest::qWaitForWindowActive(form5));
@@ -254,7 +254,7 @@ void TstTeclado::partidaDeUnJugadorSoloConTeclado() {
     QCOMPARE(e.salida.veces, 1);
 }
 
-void TstTeclado::teclasDeDialogo() {
+void TPruebaTeclado::teclasDeDialogo() {
     Escenario e;
     Ventana* form5 = e.ventanas.Show(IdVentana::Form5);
     QVERIFY(QTest::qWaitForWindowActive(form5));
@@ -293,7 +293,7 @@ void TstTeclado::teclasDeDialogo() {
     QCOMPARE(e.salida.veces, 0);
 }
 
-void TstTeclado::anilloSoloTrasUsarElTeclado_data() {
+void TPruebaTeclado::anilloSoloTrasUsarElTeclado_data() {
     QTest::addColumn<int>("tecla");
     QTest::addColumn<int>("enfocada"); // the card with the focus after the key
     QTest::newRow("Right") << int(Qt::Key_Right) << 1;
@@ -305,7 +305,7 @@ void TstTeclado::anilloSoloTrasUsarElTeclado_data() {
     QTest::newRow("Enter turns the card") << int(Qt::Key_Return) << 0;
 }
 
-void TstTeclado::anilloSoloTrasUsarElTeclado() {
+void TPruebaTeclado::anilloSoloTrasUsarElTeclado() {
     QFETCH(int, tecla);
     QFETCH(int, enfocada);
     Escenario e;
@@ -332,13 +332,13 @@ void TstTeclado::anilloSoloTrasUsarElTeclado() {
     QCOMPARE(cartasConAnillo(tablero), QList<int>{11});
 }
 
-void TstTeclado::lectorDePantallaTrasUnasJugadas_data() {
+void TPruebaTeclado::lectorDePantallaTrasUnasJugadas_data() {
     QTest::addColumn<bool>("conNombres");
     QTest::newRow("names beside the pictures") << true;
     QTest::newRow("no names file") << false;
 }
 
-void TstTeclado::lectorDePantallaTrasUnasJugadas() {
+void TPruebaTeclado::lectorDePantallaTrasUnasJugadas() {
     QFETCH(bool, conNombres);
     Escenario e;
     if (conNombres)
@@ -396,7 +396,7 @@ void TstTeclado::lectorDePantallaTrasUnasJugadas() {
     QCOMPARE(tablero->TableroDeJuego().CartasVueltas(), 5);
 }
 
-void TstTeclado::todosLosControlesTienenNombre() {
+void TPruebaTeclado::todosLosControlesTienenNombre() {
     Escenario e;
     Ventana* form5 = e.ventanas.Show(IdVentana::Form5);
     QCOMPARE(controlesSinNombre(form5), QStringList());
@@ -430,7 +430,7 @@ void TstTeclado::todosLosControlesTienenNombre() {
     }
 }
 
-void TstTeclado::cambiosSeAnuncian() {
+void TPruebaTeclado::cambiosSeAnuncian() {
     if (!activarAccesibilidad())
         QSKIP("Qt's private GUI headers are not installed (qt6-base-private-dev): a screen reader "
               "cannot be stood in for on the offscreen platform");
@@ -456,5 +456,5 @@ void TstTeclado::cambiosSeAnuncian() {
         anuncios.hubo(QAccessible::NameChanged, hijo<QLabel>(tablero, QStringLiteral("Label1_1"))));
 }
 
-QTEST_MAIN(TstTeclado)
+QTEST_MAIN(TPruebaTeclado)
 #include "tst_teclado.moc"

@@ -55,7 +55,7 @@ void alAcabar(Escenario& e, VistaFinal& vista, const QString& boton) {
 
 } // namespace
 
-class TstVentanas : public QObject {
+class TPruebaVentanas : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -80,15 +80,15 @@ private:
     std::optional<CarpetaDeTrabajo> trabajo_;
 };
 
-void TstVentanas::init() {
+void TPruebaVentanas::init() {
     trabajo_.emplace();
 }
 
-void TstVentanas::cleanup() {
+void TPruebaVentanas::cleanup() {
     trabajo_.reset();
 }
 
-void TstVentanas::mostrarAbreUnaVezYCerrarDestruye() {
+void TPruebaVentanas::mostrarAbreUnaVezYCerrarDestruye() {
     Escenario e;
     Ventana* form5 = e.ventanas.Show(IdVentana::Form5);
     QVERIFY(form5 && form5->isVisible());
@@ -125,7 +125,7 @@ void TstVentanas::mostrarAbreUnaVezYCerrarDestruye() {
     QCOMPARE(e.salida.veces, 0);
 }
 
-void TstVentanas::cierreDeLaUltimaVentanaTerminaElPrograma() {
+void TPruebaVentanas::cierreDeLaUltimaVentanaTerminaElPrograma() {
     Escenario e;
     Ventana* form5 = e.ventanas.Show(IdVentana::Form5);
     QVERIFY(pulsar(form5, QStringLiteral("Command1")));
@@ -137,7 +137,7 @@ void TstVentanas::cierreDeLaUltimaVentanaTerminaElPrograma() {
     QCOMPARE(e.salida.veces, 1);
 }
 
-void TstVentanas::aceptacionDeNombres_data() {
+void TPruebaVentanas::aceptacionDeNombres_data() {
     QTest::addColumn<int>("panel");
     QTest::addColumn<QString>("primero");
     QTest::addColumn<QString>("segundo");
@@ -158,7 +158,7 @@ void TstVentanas::aceptacionDeNombres_data() {
                                  << "Luis";
 }
 
-void TstVentanas::aceptacionDeNombres() {
+void TPruebaVentanas::aceptacionDeNombres() {
     QFETCH(int, panel);
     QFETCH(QString, primero);
     QFETCH(QString, segundo);
@@ -185,7 +185,7 @@ void TstVentanas::aceptacionDeNombres() {
     QVERIFY(e.avisos.mostrados.isEmpty());
 }
 
-void TstVentanas::partidaDeUnJugador() {
+void TPruebaVentanas::partidaDeUnJugador() {
     Escenario e;
     e.contexto.modulo.Fallos = 5; // from an earlier game
     QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana")}, 0));
@@ -260,7 +260,7 @@ void TstVentanas::partidaDeUnJugador() {
     QCOMPARE(e.salida.veces, 0);
 }
 
-void TstVentanas::partidaDeDosJugadores() {
+void TPruebaVentanas::partidaDeDosJugadores() {
     Escenario e;
     e.contexto.modulo.Fallos = 3; // kept in a two-player game
     QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana"), QStringLiteral("Luis")}, 0));
@@ -307,7 +307,7 @@ void TstVentanas::partidaDeDosJugadores() {
 // Deal after deal through "SEGUIR JUGANDO", every pair count in turn: the
 // window layer tracks as many windows after the last deal as after the first,
 // not one more for every board and end window it has ever opened.
-void TstVentanas::repartosSeguidosNoAcumulanVentanas() {
+void TPruebaVentanas::repartosSeguidosNoAcumulanVentanas() {
     Escenario e;
     QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana")}, 0));
     std::size_t trasElPrimero = 0;
@@ -328,7 +328,7 @@ void TstVentanas::repartosSeguidosNoAcumulanVentanas() {
     QCOMPARE(e.ventanas.Registradas(), trasElPrimero);
 }
 
-void TstVentanas::clicsIgnoradosSobreCartasVistas() {
+void TPruebaVentanas::clicsIgnoradosSobreCartasVistas() {
     Escenario e;
     QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana")}, 1));
     Form2* tablero = e.tablero();
@@ -343,7 +343,7 @@ void TstVentanas::clicsIgnoradosSobreCartasVistas() {
     QVERIFY(e.espera.esperas.isEmpty());
 }
 
-void TstVentanas::pocosDibujosTerminanElPrograma() {
+void TPruebaVentanas::pocosDibujosTerminanElPrograma() {
     Escenario e(5);
     e.ventanas.Show(IdVentana::Form5);
     QVERIFY(!llegarAlTablero(e, {QStringLiteral("Ana")}, 1)); // 6 pairs from 5 pictures
@@ -354,7 +354,7 @@ void TstVentanas::pocosDibujosTerminanElPrograma() {
     QVERIFY(e.tablero() && !e.tablero()->isVisible());
 }
 
-void TstVentanas::carpetaDeTrabajoTienePreferencia() {
+void TPruebaVentanas::carpetaDeTrabajoTienePreferencia() {
     // "graficos" in the working folder wins over the program's, even with too few pictures.
     Escenario e;
     crearDibujos(RutaGraficos(trabajo_->carpeta.path()), 1, 3);
@@ -363,7 +363,7 @@ void TstVentanas::carpetaDeTrabajoTienePreferencia() {
     QDir(RutaGraficos(trabajo_->carpeta.path())).removeRecursively();
 }
 
-void TstVentanas::falloConLaEsperaReal() {
+void TPruebaVentanas::falloConLaEsperaReal() {
     Escenario e(49, true);
     QVERIFY(llegarAlTablero(e, {QStringLiteral("Ana")}, 0));
     Form2* tablero = e.tablero();
@@ -382,7 +382,7 @@ void TstVentanas::falloConLaEsperaReal() {
     QVERIFY(!caraArriba(tablero, a) && !caraArriba(tablero, b));
 }
 
-void TstVentanas::avisoRealTieneTituloYTexto() {
+void TPruebaVentanas::avisoRealTieneTituloYTexto() {
     QString titulo;
     QString mensaje;
     int botones = 0;
@@ -402,7 +402,7 @@ void TstVentanas::avisoRealTieneTituloYTexto() {
     QCOMPARE(botones, 1);
 }
 
-void TstVentanas::azarRealEnElIntervalo() {
+void TPruebaVentanas::azarRealEnElIntervalo() {
     AzarReal azar;
     azar.Sembrar();
     double menor = 1;
@@ -416,7 +416,7 @@ void TstVentanas::azarRealEnElIntervalo() {
     QVERIFY(menor < 0.01 && mayor > 0.99);
 }
 
-void TstVentanas::salidaRealDejaLosBucles() {
+void TPruebaVentanas::salidaRealDejaLosBucles() {
     QEventLoop bucle;
     bool terminado = false;
     QTimer::singleShot(0, [] { SalidaReal().Terminar(); });
@@ -425,5 +425,5 @@ void TstVentanas::salidaRealDejaLosBucles() {
     QVERIFY(terminado);
 }
 
-QTEST_MAIN(TstVentanas)
+QTEST_MAIN(TPruebaVentanas)
 #include "tst_ventanas.moc"

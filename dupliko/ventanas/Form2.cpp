@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "ArchivosDibujos.h"
 #include "Controles.h"
 #include "Disenos.h"
 #include "Disposicion.h"
@@ -110,7 +111,7 @@ bool Form2::Repartir(int numParejas) {
     Contexto& c = Compartido();
     std::optional<Baraja> baraja = PrepararBaraja(numParejas, Dir1, c.carpetaPrograma, c.azar);
     if (!baraja) {
-        // The box says no more than it always did; standard error says where and why.
+        // The box keeps the design's one line; standard error says where and why.
         const QString carpeta = CarpetaDibujosTablero(Dir1, c.carpetaPrograma);
         std::fprintf(stderr, "%s\n", qUtf8Printable(ExplicarFaltaDibujos(carpeta, numParejas)));
         c.avisos.Mostrar(TituloPrograma(), tr("NO ENCUENTRO LOS DIBUJOS"));

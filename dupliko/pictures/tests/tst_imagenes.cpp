@@ -41,7 +41,7 @@ double diferencia(const QImage& a, const QImage& b) {
 
 } // namespace
 
-class TestImagenes : public QObject {
+class TPruebaImagenes : public QObject {
     Q_OBJECT
 
 private slots:
@@ -53,7 +53,7 @@ private slots:
     void elIconoTraeTodosLosTamanos();
 };
 
-void TestImagenes::cadaCartaEsUnGifCuadradoSobreFondoClaro_data() {
+void TPruebaImagenes::cadaCartaEsUnGifCuadradoSobreFondoClaro_data() {
     QTest::addColumn<int>("numero");
     for (int n = 1; n <= kCartas; ++n)
         QTest::newRow(qPrintable(QStringLiteral("%1.gif").arg(n))) << n;
@@ -64,7 +64,7 @@ void TestImagenes::cadaCartaEsUnGifCuadradoSobreFondoClaro_data() {
 // about 470 px on a 1920 x 1080 screen, so a card of 512 px or more is only
 // ever reduced, never blurred by enlarging; files stay small, as a picture
 // without dithering noise is.
-void TestImagenes::cadaCartaEsUnGifCuadradoSobreFondoClaro() {
+void TPruebaImagenes::cadaCartaEsUnGifCuadradoSobreFondoClaro() {
     QFETCH(int, numero);
     QImageReader lector(rutaCarta(numero));
     QCOMPARE(lector.format(), QByteArray("gif"));
@@ -80,7 +80,7 @@ void TestImagenes::cadaCartaEsUnGifCuadradoSobreFondoClaro() {
     QVERIFY(QFile(rutaCarta(numero)).size() <= 64 * 1024);
 }
 
-void TestImagenes::ningunaCartaSeParecePorDemasAOtra() {
+void TPruebaImagenes::ningunaCartaSeParecePorDemasAOtra() {
     QList<QImage> cartas;
     for (int n = 1; n <= kCartas; ++n)
         cartas.append(QImage(rutaCarta(n)));
@@ -91,7 +91,7 @@ void TestImagenes::ningunaCartaSeParecePorDemasAOtra() {
 }
 
 // One line per card, "N<TAB>name", in order; no two cards share a name.
-void TestImagenes::cadaCartaTieneSuNombre() {
+void TPruebaImagenes::cadaCartaTieneSuNombre() {
     QFile archivo(ruta(QStringLiteral("nombres.txt")));
     QVERIFY(archivo.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream texto(&archivo);
@@ -112,7 +112,7 @@ void TestImagenes::cadaCartaTieneSuNombre() {
     QVERIFY(vistos.contains(QStringLiteral("pingüino"))); // read as UTF-8
 }
 
-void TestImagenes::pensarEsUnaAnimacionDelTamanoDeSuPanel() {
+void TPruebaImagenes::pensarEsUnaAnimacionDelTamanoDeSuPanel() {
     QMovie pensar(ruta(QStringLiteral("pensar.gif")));
     QVERIFY(pensar.isValid());
     QVERIFY(pensar.frameCount() > 1);
@@ -135,7 +135,7 @@ void TestImagenes::pensarEsUnaAnimacionDelTamanoDeSuPanel() {
     QCOMPARE(QImageReader(ruta(QStringLiteral("pensar.gif"))).loopCount(), -1); // for ever
 }
 
-void TestImagenes::elIconoTraeTodosLosTamanos() {
+void TPruebaImagenes::elIconoTraeTodosLosTamanos() {
     QImageReader ico(ruta(QStringLiteral("icono/dupliko.ico")));
     QSet<int> lados;
     for (int i = 0; i < ico.imageCount(); ++i) {
@@ -154,5 +154,5 @@ void TestImagenes::elIconoTraeTodosLosTamanos() {
                  QSize(lado, lado));
 }
 
-QTEST_MAIN(TestImagenes)
+QTEST_MAIN(TPruebaImagenes)
 #include "tst_imagenes.moc"

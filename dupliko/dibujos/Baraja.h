@@ -7,6 +7,7 @@
 // else; with fewer pictures than pairs there is nothing to deal, and the board
 // reports it.
 
+#include "ArchivosDibujos.h"
 #include "NombresDibujos.h"
 #include "Reparto.h"
 #include "Servicios.h"
