@@ -13,9 +13,9 @@
 // keep a language from its catalogue (fr_CA, it_CH and ca_ES@valencia get fr,
 // it and ca), but a catalogue of one region is only for that region: pt_BR
 // for pt_BR, not for pt_PT or plain pt, which is how the menu entry and the
-// manual page are chosen too. The locales "C" and "POSIX" stay Spanish,
-// whatever LANGUAGE lists, as any program does there; so does an order with
-// no language the game speaks.
+// manual page are chosen too. The locales "C" and "POSIX", with a codeset
+// or not, stay Spanish whatever LANGUAGE lists, as the C library does for
+// "C"; so does an order with no language the game speaks.
 //
 // Qt's tr() translates only once the application object exists, but the
 // command line and a missing display are answered before: those texts are

@@ -13,8 +13,9 @@
 // en_GB pick fr, ca and en), except where the catalogue names a region:
 // pt_BR is taken only for pt_BR, not for pt or pt_PT, as the menu entry and
 // the manual page are looked up. The "C" and "POSIX" locales ask for no
-// language at all, whatever LANGUAGE says, as for every other program of the
-// system, and Spanish is spoken when no language of the list is.
+// language at all, whatever LANGUAGE says, as the C library has it for "C";
+// with a codeset ("C.UTF-8") they still name no language, and the game
+// takes them alike. Spanish is spoken when no language of the list is.
 //
 // An application object only translates through the catalogues installed in
 // it: the program has one for its command line and another for its window,
