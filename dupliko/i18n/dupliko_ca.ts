@@ -456,7 +456,7 @@ Prova «%1 --help» per veure les opcions.
     </message>
     <message>
         <source>zapatilla</source>
-        <translation>bamba</translation>
+        <translation>sabatilla</translation>
     </message>
     <message>
         <source>gafas de sol</source>
