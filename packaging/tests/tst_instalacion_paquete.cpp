@@ -38,7 +38,7 @@ QString valorDe(const QString& desktop, const QString& clave) {
 
 } // namespace
 
-class TstInstalacionPaquete : public QObject {
+class TPruebaInstalacionPaquete : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -59,7 +59,7 @@ private:
     QTemporaryDir prefijo_;
 };
 
-void TstInstalacionPaquete::initTestCase() {
+void TPruebaInstalacionPaquete::initTestCase() {
     QVERIFY(prefijo_.isValid());
     const Resultado r = ejecutar(QStringLiteral(JUEGOS_CMAKE),
                                  {QStringLiteral("--install"), QStringLiteral(JUEGOS_BUILD),
@@ -67,14 +67,14 @@ void TstInstalacionPaquete::initTestCase() {
     QVERIFY2(r.terminado && r.codigo == 0, qPrintable(r.salida));
 }
 
-void TstInstalacionPaquete::archivosNecesarios_data() {
+void TPruebaInstalacionPaquete::archivosNecesarios_data() {
     QTest::addColumn<QString>("archivo");
     for (const QString& paquete : Paquetes)
         for (const QString& archivo : archivosImprescindibles(paquete))
             QTest::newRow(qPrintable(archivo)) << archivo;
 }
 
-void TstInstalacionPaquete::archivosNecesarios() {
+void TPruebaInstalacionPaquete::archivosNecesarios() {
     QFETCH(QString, archivo);
     const QFileInfo info(ruta(archivo));
     QVERIFY2(info.isFile() && info.size() > 0, qPrintable(info.filePath()));
@@ -82,7 +82,7 @@ void TstInstalacionPaquete::archivosNecesarios() {
         QVERIFY(info.isExecutable());
 }
 
-void TstInstalacionPaquete::soloLosProgramasEnGames() {
+void TPruebaInstalacionPaquete::soloLosProgramasEnGames() {
     // Dupliko reads its pictures from beside the program when anything of
     // the game lies there, so an installed games folder must hold nothing else.
     const QStringList games = QDir(ruta(QStringLiteral("games")))
@@ -90,7 +90,7 @@ void TstInstalacionPaquete::soloLosProgramasEnGames() {
     QCOMPARE(games, (QStringList{QStringLiteral("dupliko"), QStringLiteral("vendrilo")}));
 }
 
-void TstInstalacionPaquete::cartasEnSuCarpeta() {
+void TPruebaInstalacionPaquete::cartasEnSuCarpeta() {
     const QDir graficos(ruta(QStringLiteral("share/games/dupliko/graficos")));
     QCOMPARE(graficos.entryList(QDir::Files).size(), 49);
     for (int n = 1; n <= 49; ++n) {
@@ -99,7 +99,7 @@ void TstInstalacionPaquete::cartasEnSuCarpeta() {
     }
 }
 
-void TstInstalacionPaquete::iconosDeSuTamano() {
+void TPruebaInstalacionPaquete::iconosDeSuTamano() {
     const QDir hicolor(ruta(QStringLiteral("share/icons/hicolor")));
     int vistos = 0;
     for (const QString& tamano : hicolor.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -116,7 +116,7 @@ void TstInstalacionPaquete::iconosDeSuTamano() {
     QVERIFY(vistos >= 4);
 }
 
-void TstInstalacionPaquete::entradaDeMenu_data() {
+void TPruebaInstalacionPaquete::entradaDeMenu_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("programa");
     QTest::addColumn<QString>("categorias");
@@ -126,7 +126,7 @@ void TstInstalacionPaquete::entradaDeMenu_data() {
                              << QStringLiteral("Game;CardGame;");
 }
 
-void TstInstalacionPaquete::entradaDeMenu() {
+void TPruebaInstalacionPaquete::entradaDeMenu() {
     QFETCH(QString, id);
     QFETCH(QString, programa);
     QFETCH(QString, categorias);
@@ -153,14 +153,14 @@ void TstInstalacionPaquete::entradaDeMenu() {
     }
 }
 
-void TstInstalacionPaquete::datosAppStream_data() {
+void TPruebaInstalacionPaquete::datosAppStream_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("programa");
     QTest::newRow("Vendrilo") << IdVendrilo << QStringLiteral("vendrilo");
     QTest::newRow("Dupliko") << IdDupliko << QStringLiteral("dupliko");
 }
 
-void TstInstalacionPaquete::datosAppStream() {
+void TPruebaInstalacionPaquete::datosAppStream() {
     QFETCH(QString, id);
     QFETCH(QString, programa);
     const QString metainfo = ruta(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id));
@@ -194,7 +194,7 @@ void TstInstalacionPaquete::datosAppStream() {
     QVERIFY(texto.contains("<content_rating type=\"oars-1.1\""));
 }
 
-void TstInstalacionPaquete::manualSinAvisos_data() {
+void TPruebaInstalacionPaquete::manualSinAvisos_data() {
     QTest::addColumn<QString>("programa");
     QTest::addColumn<QString>("idioma");  // the reader's locale
     QTest::addColumn<QString>("carpeta"); // where man looks for that language
@@ -245,7 +245,7 @@ void TstInstalacionPaquete::manualSinAvisos_data() {
     }
 }
 
-void TstInstalacionPaquete::manualSinAvisos() {
+void TPruebaInstalacionPaquete::manualSinAvisos() {
     QFETCH(QString, programa);
     QFETCH(QString, idioma);
     QFETCH(QString, carpeta);
@@ -284,5 +284,5 @@ void TstInstalacionPaquete::manualSinAvisos() {
     QVERIFY2(texto.salida.contains(seccion), qPrintable(seccion));
 }
 
-QTEST_GUILESS_MAIN(TstInstalacionPaquete)
+QTEST_GUILESS_MAIN(TPruebaInstalacionPaquete)
 #include "tst_instalacion_paquete.moc"
