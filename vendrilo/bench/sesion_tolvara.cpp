@@ -85,12 +85,12 @@ bool JugarPartida(TFormTolvara& form, QRandomGenerator& azar) {
     if (!QTest::qWaitForWindowActive(&form))
         return false;
     QTest::keyClick(form.windowHandle(), Qt::Key_F2);
-    if (!form.Tablero || form.Tablero->FinPartida())
+    if (!form.Vista().Tablero || form.Vista().Tablero->FinPartida())
         return false;
-    while (form.Tablero && !form.Tablero->FinPartida()) {
-        const int col = CasillaAlAzar(*form.Tablero, azar);
-        QTest::mouseClick(form.SGTablero, Qt::LeftButton, {},
-                          form.SGTablero->RectCelda(col, 1).center());
+    while (form.Vista().Tablero && !form.Vista().Tablero->FinPartida()) {
+        const int col = CasillaAlAzar(*form.Vista().Tablero, azar);
+        auto* rejilla = form.findChild<TRejilla*>(QStringLiteral("SGTablero"));
+        QTest::mouseClick(rejilla, Qt::LeftButton, {}, rejilla->RectCelda(col, 1).center());
     }
     return true;
 }
@@ -137,5 +137,5 @@ int main(int argc, char* argv[]) {
     std::printf("Vendrilo de %d a %d partidas: residente %+.2f MB, montón vivo %+.2f MB\n",
                 cortes.front(), jugadas, ultima.residenteMB - primera.residenteMB,
                 ultima.montonMB - primera.montonMB);
-    return form.Nivel == 1 ? 0 : 1;
+    return form.Vista().Nivel == 1 ? 0 : 1;
 }

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <utility>
+
 // Resources live in a static library: register them before the first use.
 static void IniciarRecursos() {
     Q_INIT_RESOURCE(vendrilo);
@@ -134,6 +136,7 @@ TFormTolvara::TFormTolvara(TEntorno* entorno, QWidget* padre)
                    Qt::WindowCloseButtonHint);
     CrearControles();
     CrearMenu();
+    NombrarControles();
     setFixedSize(sizeHint());
     move(312, 60);
     FormCreate();
@@ -255,6 +258,39 @@ void TFormTolvara::CrearMenu() {
     connect(BSalir, &QAction::triggered, this, &TFormTolvara::BSalirClick);
     connect(BTruco, &QAction::triggered, this, &TFormTolvara::BTrucoClick);
     connect(Ayuda1, &QAction::triggered, this, &TFormTolvara::Ayuda1Click);
+}
+
+void TFormTolvara::NombrarControles() {
+    const std::pair<const char*, QObject*> controles[] = {{"Image1", Image1},
+                                                          {"Label1", Label1},
+                                                          {"LPuntosMaq", LPuntosMaq},
+                                                          {"Label2", Label2},
+                                                          {"LPuntosUsu", LPuntosUsu},
+                                                          {"Label3", Label3},
+                                                          {"LTurno", LTurno},
+                                                          {"Shape1", Shape1},
+                                                          {"Shape2", Shape2},
+                                                          {"Shape3", Shape3},
+                                                          {"SGTablero", SGTablero},
+                                                          {"MainMenu1", MainMenu1},
+                                                          {"BJuego", BJuego},
+                                                          {"BNuevo", BNuevo},
+                                                          {"BIniUsu", BIniUsu},
+                                                          {"BIniMaq", BIniMaq},
+                                                          {"BRetardo", BRetardo},
+                                                          {"BSi", BSi},
+                                                          {"BNo", BNo},
+                                                          {"BNivel", BNivel},
+                                                          {"B1", B1},
+                                                          {"B2", B2},
+                                                          {"B3", B3},
+                                                          {"B4", B4},
+                                                          {"N1", N1},
+                                                          {"BSalir", BSalir},
+                                                          {"BTruco", BTruco},
+                                                          {"Ayuda1", Ayuda1}};
+    for (const auto& [nombre, control] : controles)
+        control->setObjectName(QLatin1String(nombre));
 }
 
 void TFormTolvara::FormCreate() {

@@ -31,53 +31,27 @@ class TRejilla;
 // the leave question is asked; message boxes opened by the move still take
 // their own input, and a key held down acts once.
 //
-// Controls, menu items and the three members of game state are public, as
-// in the design, so that tests can look at them.
+// Each control and menu item carries its name of the design as its object
+// name (SGTablero, LTurno, BIniUsu...). The game state is read through
+// Vista(), which changes nothing.
 class TFormTolvara : public QMainWindow {
     Q_OBJECT
 public:
+    /// What the window's game state holds, read without changing it.
+    struct TVista {
+        /// Depth of the machine's game tree, 1 to 4.
+        std::uint8_t Nivel;
+        /// The current game; null before the first one.
+        const TTablero* Tablero;
+        /// The position just before the user's last accepted move.
+        TInstantanea Anterior;
+    };
+
     /// Builds the window; without `entorno` the real boxes and wait are used.
     explicit TFormTolvara(TEntorno* entorno = nullptr, QWidget* padre = nullptr);
     ~TFormTolvara() override;
 
-    // Controls, from the bottom of the stacking order up.
-    TImagen* Image1;
-    QLabel* Label1;
-    QLabel* LPuntosMaq;
-    QLabel* Label2;
-    QLabel* LPuntosUsu;
-    QLabel* Label3;
-    QLabel* LTurno;
-    TRectangulo* Shape1;
-    TRectangulo* Shape2;
-    TRectangulo* Shape3;
-    TRejilla* SGTablero;
-
-    // The menu.
-    QMenuBar* MainMenu1;
-    QMenu* BJuego;
-    QMenu* BNuevo;
-    QAction* BIniUsu;
-    QAction* BIniMaq;
-    QMenu* BRetardo;
-    QAction* BSi;
-    QAction* BNo;
-    QMenu* BNivel;
-    QAction* B1;
-    QAction* B2;
-    QAction* B3;
-    QAction* B4;
-    QAction* N1;
-    QAction* BSalir;
-    QAction* BTruco;
-    QAction* Ayuda1;
-
-    /// Depth of the machine's game tree, 1 to 4.
-    std::uint8_t Nivel = 2;
-    /// The current game; null before the first one.
-    std::unique_ptr<TTablero> Tablero;
-    /// The position just before the user's last accepted move.
-    TInstantanea Anterior{};
+    TVista Vista() const { return {Nivel, Tablero.get(), Anterior}; }
 
     /// Start values of the game state.
     void FormCreate();
@@ -118,6 +92,48 @@ protected:
 
 private:
     class TInformeVentana;
+
+    // Controls, from the bottom of the stacking order up.
+    TImagen* Image1;
+    QLabel* Label1;
+    QLabel* LPuntosMaq;
+    QLabel* Label2;
+    QLabel* LPuntosUsu;
+    QLabel* Label3;
+    QLabel* LTurno;
+    TRectangulo* Shape1;
+    TRectangulo* Shape2;
+    TRectangulo* Shape3;
+    TRejilla* SGTablero;
+
+    // The menu.
+    QMenuBar* MainMenu1;
+    QMenu* BJuego;
+    QMenu* BNuevo;
+    QAction* BIniUsu;
+    QAction* BIniMaq;
+    QMenu* BRetardo;
+    QAction* BSi;
+    QAction* BNo;
+    QMenu* BNivel;
+    QAction* B1;
+    QAction* B2;
+    QAction* B3;
+    QAction* B4;
+    QAction* N1;
+    QAction* BSalir;
+    QAction* BTruco;
+    QAction* Ayuda1;
+
+    /// Depth of the machine's game tree, 1 to 4.
+    std::uint8_t Nivel = 2;
+    /// The current game; null before the first one.
+    std::unique_ptr<TTablero> Tablero;
+    /// The position just before the user's last accepted move.
+    TInstantanea Anterior{};
+
+    /// Gives each control and menu item its name of the design as object name.
+    void NombrarControles();
 
     void CrearControles();
     void CrearMenu();

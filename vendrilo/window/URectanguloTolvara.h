@@ -6,6 +6,7 @@
 // A rectangle outline drawn with a pen inside the control's bounds; it lets
 // the mouse through to what lies below.
 class TRectangulo : public QWidget {
+    Q_OBJECT
 public:
     TRectangulo(QWidget* padre, const QColor& color, int grosor);
 

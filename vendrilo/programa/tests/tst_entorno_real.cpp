@@ -1,5 +1,6 @@
 // The real message boxes, the real one-second wait, and the application
 // object's handling of exceptions.
+#include "ControlesPrueba.h"
 #include "EntornoPrueba.h"
 #include "UAplicacionTolvara.h"
 #include "UEntornoTolvara.h"
@@ -222,12 +223,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_F2);
         QTest::keySequence(&form, Qt::CTRL | Qt::Key_Y);
-        QVERIFY(form.SGTablero->isEnabled());
+        QVERIFY(Controles(form).SGTablero->isEnabled());
         entorno.AlEsperar = [&] {
             if (entorno.Esperas != 2)
                 return;
-            QTest::mouseClick(form.SGTablero, Qt::LeftButton, {},
-                              form.SGTablero->RectCelda(2, 1).center());
+            QTest::mouseClick(Controles(form).SGTablero, Qt::LeftButton, {},
+                              Controles(form).SGTablero->RectCelda(2, 1).center());
             QTest::keyClick(&form, Qt::Key_F3);
             QTest::keySequence(&form, Qt::CTRL | Qt::Key_F4);
         };
@@ -236,11 +237,11 @@ private slots:
 
         QCOMPARE(entorno.Esperas, 12);
         QCOMPARE(entorno.Mensajes, QStringList());
-        QCOMPARE(form.Tablero->Semillas(2, 1), 4);
-        QCOMPARE(int(form.Tablero->DameTurno()), 1);
-        QCOMPARE(int(form.Nivel), 2);
-        QCOMPARE(form.SGTablero->Col(), 0);
-        QVERIFY(form.SGTablero->isEnabled());
+        QCOMPARE(form.Vista().Tablero->Semillas(2, 1), 4);
+        QCOMPARE(int(form.Vista().Tablero->DameTurno()), 1);
+        QCOMPARE(int(form.Vista().Nivel), 2);
+        QCOMPARE(Controles(form).SGTablero->Col(), 0);
+        QVERIFY(Controles(form).SGTablero->isEnabled());
     }
 
     // An exception escaping an event handler is reported and the loop goes on.

@@ -113,25 +113,25 @@ class TPruebaIdiomaTolvara : public QObject, public TVentanaPrueba {
     // The window's captions by the name of their control.
     QMap<QString, QString> Leyendas() const {
         QMap<QString, QString> leyendas{{"ventana", form->windowTitle()},
-                                        {"Label1", form->Label1->text()},
-                                        {"Label2", form->Label2->text()},
-                                        {"Label3", form->Label3->text()}};
+                                        {"Label1", controles.Label1->text()},
+                                        {"Label2", controles.Label2->text()},
+                                        {"Label3", controles.Label3->text()}};
         const std::pair<const char*, QAction*> acciones[] = {
-            {"BJuego", form->BJuego->menuAction()},
-            {"BNuevo", form->BNuevo->menuAction()},
-            {"BIniUsu", form->BIniUsu},
-            {"BIniMaq", form->BIniMaq},
-            {"BRetardo", form->BRetardo->menuAction()},
-            {"BSi", form->BSi},
-            {"BNo", form->BNo},
-            {"BNivel", form->BNivel->menuAction()},
-            {"B1", form->B1},
-            {"B2", form->B2},
-            {"B3", form->B3},
-            {"B4", form->B4},
-            {"BSalir", form->BSalir},
-            {"BTruco", form->BTruco},
-            {"Ayuda1", form->Ayuda1}};
+            {"BJuego", controles.BJuego->menuAction()},
+            {"BNuevo", controles.BNuevo->menuAction()},
+            {"BIniUsu", controles.BIniUsu},
+            {"BIniMaq", controles.BIniMaq},
+            {"BRetardo", controles.BRetardo->menuAction()},
+            {"BSi", controles.BSi},
+            {"BNo", controles.BNo},
+            {"BNivel", controles.BNivel->menuAction()},
+            {"B1", controles.B1},
+            {"B2", controles.B2},
+            {"B3", controles.B3},
+            {"B4", controles.B4},
+            {"BSalir", controles.BSalir},
+            {"BTruco", controles.BTruco},
+            {"Ayuda1", controles.Ayuda1}};
         for (const auto& [nombre, accion] : acciones)
             leyendas.insert(nombre, accion->text());
         return leyendas;
@@ -142,17 +142,15 @@ class TPruebaIdiomaTolvara : public QObject, public TVentanaPrueba {
     QString Accesible(const QString& que) const {
         if (que.startsWith("celda ")) {
             const QStringList partes = que.mid(6).split(u',');
-            QAccessibleInterface* tabla = QAccessible::queryAccessibleInterface(form->SGTablero);
+            QAccessibleInterface* tabla =
+                QAccessible::queryAccessibleInterface(controles.SGTablero);
             return tabla->child(TAccesibleRejilla::Indice(partes[0].toInt(), partes[1].toInt()))
                 ->text(QAccessible::Name);
         }
-        const QMap<QString, QWidget*> controles{
-            {"tablero", form->centralWidget()}, {"Image1", form->Image1},
-            {"LTurno", form->LTurno},           {"LPuntosMaq", form->LPuntosMaq},
-            {"LPuntosUsu", form->LPuntosUsu},   {"Shape1", form->Shape1},
-            {"Shape2", form->Shape2},           {"Shape3", form->Shape3},
-            {"SGTablero", form->SGTablero},     {"MainMenu1", form->MainMenu1}};
-        QWidget* control = controles.value(que.section(u' ', 0, 0));
+        // The board's client area by its role, every control by its object name.
+        const QString nombre = que.section(u' ', 0, 0);
+        QWidget* control = nombre == QLatin1String("tablero") ? form->centralWidget()
+                                                              : form->findChild<QWidget*>(nombre);
         if (!control)
             return QStringLiteral("(no such control)");
         return QAccessible::queryAccessibleInterface(control)->text(
@@ -253,7 +251,8 @@ private slots:
         QVERIFY(AbrirEn(idioma));
         form->Image1DblClick();
         for (const QWidget* menu : std::initializer_list<const QWidget*>{
-                 form->MainMenu1, form->BJuego, form->BNuevo, form->BRetardo, form->BNivel}) {
+                 controles.MainMenu1, controles.BJuego, controles.BNuevo, controles.BRetardo,
+                 controles.BNivel}) {
             const QString teclas = TeclasDeAcceso(menu);
             QVERIFY(!teclas.isEmpty());
             for (const QChar tecla : teclas)
@@ -362,10 +361,10 @@ private slots:
     // and after it.
     void accesibleDelTurno() {
         InstalarAccesibilidad();
-        QAccessibleInterface* turno = QAccessible::queryAccessibleInterface(form->LTurno);
+        QAccessibleInterface* turno = QAccessible::queryAccessibleInterface(controles.LTurno);
         QCOMPARE(turno->text(QAccessible::Name), QString("Turn: no game"));
         Teclear(Qt::Key_F3);
-        QAccessibleInterface* tabla = QAccessible::queryAccessibleInterface(form->SGTablero);
+        QAccessibleInterface* tabla = QAccessible::queryAccessibleInterface(controles.SGTablero);
         QCOMPARE(tabla->child(TAccesibleRejilla::Indice(0, 0))->text(QAccessible::Description),
                  QString("the computer's last move"));
         Partida({0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}, 8, 10);
@@ -381,13 +380,13 @@ private slots:
         QFETCH(QString, idioma);
         QVERIFY(AbrirEn(idioma));
         form->Image1DblClick();
-        for (QLabel* etiqueta : {form->Label1, form->Label2, form->Label3}) {
+        for (QLabel* etiqueta : {controles.Label1, controles.Label2, controles.Label3}) {
             const QSize necesita = QFontMetrics(etiqueta->font()).size(0, etiqueta->text());
             QVERIFY2(necesita.width() <= etiqueta->contentsRect().width() &&
                          necesita.height() <= etiqueta->contentsRect().height(),
                      qPrintable(etiqueta->text()));
         }
-        QMenuBar* barra = form->MainMenu1;
+        QMenuBar* barra = controles.MainMenu1;
         const QList<QAction*> arriba = barra->actions();
         for (QAction* accion : arriba) {
             const QRect caja = barra->actionGeometry(accion);

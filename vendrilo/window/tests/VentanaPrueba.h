@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComunPrueba.h"
+#include "ControlesPrueba.h"
 #include "EntornoPrueba.h"
 #include "GeometriaPrueba.h"
 #include "UFormTolvara.h"
@@ -40,18 +41,9 @@ inline void ClicEnCelda(TRejilla* rejilla, TCelda celda) {
                       rejilla->RectCelda(celda.Col, celda.Fila).center());
 }
 
-/// The control that the window's geometry names.
+/// The control that the window's geometry names, by its object name.
 inline QWidget* Control(const TFormTolvara& form, const QString& nombre) {
-    const std::pair<const char*, QWidget*> controles[] = {
-        {"Image1", form.Image1},         {"Label1", form.Label1},
-        {"LPuntosMaq", form.LPuntosMaq}, {"Label2", form.Label2},
-        {"LPuntosUsu", form.LPuntosUsu}, {"LTurno", form.LTurno},
-        {"Shape1", form.Shape1},         {"Shape2", form.Shape2},
-        {"Shape3", form.Shape3},         {"SGTablero", form.SGTablero}};
-    for (const auto& [nombreControl, control] : controles)
-        if (nombre == QLatin1String(nombreControl))
-            return control;
-    return nullptr;
+    return form.findChild<QWidget*>(nombre);
 }
 
 /// The rows of a data table with each control's name and box.
@@ -67,17 +59,21 @@ inline void FilasDeDisposicion() {
 struct TVentanaPrueba {
     std::unique_ptr<TEntornoPrueba> entorno;
     std::unique_ptr<TFormTolvara> form;
+    /// The open window's controls, found by their object names.
+    TControles controles{};
 
     /// Opens a fresh window; false when it never became active.
     [[nodiscard]] bool AbrirVentana() {
         entorno = std::make_unique<TEntornoPrueba>();
         form = std::make_unique<TFormTolvara>(entorno.get());
+        controles = Controles(*form);
         form->show();
         form->activateWindow();
         return QTest::qWaitForWindowActive(form.get());
     }
 
     void CerrarVentana() {
+        controles = {};
         form.reset();
         entorno.reset();
     }
@@ -87,7 +83,7 @@ struct TVentanaPrueba {
         EmpezarEn(*form, pozos, puntosMaq, puntosUsu);
     }
 
-    void Clic(TCelda celda) { ClicEnCelda(form->SGTablero, celda); }
+    void Clic(TCelda celda) { ClicEnCelda(controles.SGTablero, celda); }
 
     /// A key as the window system delivers it: to an open menu, else to the
     /// window's focus or shortcut, the modifiers pressed around it. Every

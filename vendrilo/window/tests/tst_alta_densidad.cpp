@@ -32,7 +32,7 @@ private slots:
     void fondoNitido() {
         const QImage grande(QStringLiteral(":/vendrilo/fondo@2x.jpg"));
         QCOMPARE(grande.size(), QSize(2048, 1358));
-        QImage visto = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage visto = controles.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(visto.size(), QSize(2 * 433, 2 * 217));
         QCOMPARE(visto, grande.copy(0, 0, 2 * 433, 2 * 217).convertToFormat(QImage::Format_RGB32));
 

@@ -23,33 +23,33 @@ class TPruebaAzarTolvara : public QObject, public TVentanaPrueba {
             fallo = que;
             return false;
         };
-        const QColor turno = form->LTurno->palette().color(QPalette::Window);
+        const QColor turno = controles.LTurno->palette().color(QPalette::Window);
         if (form->EnJugada())
             return mal("a move is still running");
-        for (QMenu* menu : {form->BNuevo, form->BRetardo, form->BNivel})
+        for (QMenu* menu : {controles.BNuevo, controles.BRetardo, controles.BNivel})
             if (!menu->menuAction()->isEnabled())
                 return mal("a game menu stayed disabled");
-        if (form->BSi->isChecked() == form->BNo->isChecked())
+        if (controles.BSi->isChecked() == controles.BNo->isChecked())
             return mal("delay marks");
-        QAction* const niveles[] = {form->B1, form->B2, form->B3, form->B4};
+        QAction* const niveles[] = {controles.B1, controles.B2, controles.B3, controles.B4};
         for (int i = 0; i < 4; ++i)
-            if (niveles[i]->isChecked() != (form->Nivel == i + 1))
+            if (niveles[i]->isChecked() != (form->Vista().Nivel == i + 1))
                 return mal("level marks");
-        if (form->BTruco->isVisible() != form->BTruco->isEnabled())
+        if (controles.BTruco->isVisible() != controles.BTruco->isEnabled())
             return mal("step back shown and enabled apart");
-        if (!form->Tablero) {
-            if (form->SGTablero->isEnabled() || turno != QColor(Qt::white))
+        if (!form->Vista().Tablero) {
+            if (controles.SGTablero->isEnabled() || turno != QColor(Qt::white))
                 return mal("no game, yet the grid or square says otherwise");
             return true;
         }
-        const TTablero& t = *form->Tablero;
+        const TTablero& t = *form->Vista().Tablero;
         int total = t.Puntos(0) + t.Puntos(1);
         for (int fila = 0; fila < 2; ++fila) {
             for (int col = 0; col < 6; ++col) {
                 total += t.Semillas(col, fila);
-                if (form->SGTablero->Cells(col, fila) != QString::number(t.Semillas(col, fila)))
+                if (controles.SGTablero->Cells(col, fila) != QString::number(t.Semillas(col, fila)))
                     return mal(QString("cell %1, %2").arg(col).arg(fila));
-                const QString nombre = QAccessible::queryAccessibleInterface(form->SGTablero)
+                const QString nombre = QAccessible::queryAccessibleInterface(controles.SGTablero)
                                            ->child(fila * 6 + col)
                                            ->text(QAccessible::Name);
                 if (!nombre.endsWith(QString(": %1 ").arg(t.Semillas(col, fila)) +
@@ -59,17 +59,17 @@ class TPruebaAzarTolvara : public QObject, public TVentanaPrueba {
         }
         if (total != 48)
             return mal("seeds not conserved");
-        if (form->LPuntosMaq->text() != "  " + QString::number(t.Puntos(0)) ||
-            form->LPuntosUsu->text() != "  " + QString::number(t.Puntos(1)))
+        if (controles.LPuntosMaq->text() != "  " + QString::number(t.Puntos(0)) ||
+            controles.LPuntosUsu->text() != "  " + QString::number(t.Puntos(1)))
             return mal("scores");
         const bool fin = t.FinPartida();
         if (!fin && t.DameTurno() != 1)
             return mal("the machine was left to move");
         if (turno != (fin ? QColor(0xFF, 0, 0) : QColor(0, 0x80, 0)))
             return mal("turn square colour");
-        if (form->SGTablero->isEnabled() == fin)
+        if (controles.SGTablero->isEnabled() == fin)
             return mal("grid enabled against the game's state");
-        if (!fin && QApplication::focusWidget() != form->SGTablero)
+        if (!fin && QApplication::focusWidget() != controles.SGTablero)
             return mal("the grid lost the focus while the user is to move");
         return true;
     }
@@ -125,7 +125,7 @@ private slots:
                 Teclear(Qt::Key_P, Qt::ControlModifier);
             } else if (tirada < 96) {
                 que = "double click on the picture";
-                QTest::mouseDClick(form->Image1, Qt::LeftButton, {}, {5, 150});
+                QTest::mouseDClick(controles.Image1, Qt::LeftButton, {}, {5, 150});
             } else if (tirada < 98) {
                 que = "F1";
                 Teclear(Qt::Key_F1);
@@ -135,7 +135,7 @@ private slots:
                 Teclear(Qt::Key_S, Qt::ControlModifier);
                 QVERIFY(form->isVisible());
             }
-            finales += form->Tablero && form->Tablero->FinPartida() &&
+            finales += form->Vista().Tablero && form->Vista().Tablero->FinPartida() &&
                        entorno->Mensajes.size() > 0 &&
                        (entorno->Mensajes.last().startsWith("****Fin"));
             QString fallo;

@@ -56,7 +56,7 @@ QList<TCajaVista> Cajas(TFormTolvara& form, const std::function<void()>& accion)
             return;
         vistas << TCajaVista{
             caja->text(), caja->frameGeometry(), form.frameGeometry(),
-            form.SGTablero->Marca(TRejilla::TMarca::Jugada).value_or(QPoint(-1, -1))};
+            Controles(form).SGTablero->Marca(TRejilla::TMarca::Jugada).value_or(QPoint(-1, -1))};
         vista = nullptr;
         QAbstractButton* boton = caja->defaultButton();
         (boton ? boton : caja->buttons().first())->click();
@@ -115,11 +115,11 @@ private slots:
             else if (accion == "F1")
                 QTest::keyClick(&form, Qt::Key_F1);
             else if (accion == "clic arriba")
-                ClicEnCelda(form.SGTablero, {2, 0});
+                ClicEnCelda(Controles(form).SGTablero, {2, 0});
             else if (accion == "final")
-                ClicEnCelda(form.SGTablero, {5, 1});
+                ClicEnCelda(Controles(form).SGTablero, {5, 1});
             else if (accion == "doble clic")
-                QTest::mouseDClick(form.Image1, Qt::LeftButton, {}, QPoint(20, 150));
+                QTest::mouseDClick(Controles(form).Image1, Qt::LeftButton, {}, QPoint(20, 150));
             else
                 form.close();
         });

@@ -55,26 +55,26 @@ private slots:
         Partida(Posicion, 0, 0);
         Teclear(Qt::Key_Up); // the machine's row: refused, the grid keeps the focus
         entorno->Mensajes.clear();
-        QCOMPARE(form->SGTablero->Row(), 0);
-        const TInstantanea antes = form->Anterior;
+        QCOMPARE(controles.SGTablero->Row(), 0);
+        const TInstantanea antes = form->Vista().Anterior;
         Teclear(Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
         if (jugada < 0) {
-            QCOMPARE(form->SGTablero->Row(), 0);
+            QCOMPARE(controles.SGTablero->Row(), 0);
             QVERIFY(entorno->Mensajes.isEmpty());
-            QCOMPARE(form->Anterior, antes);
+            QCOMPARE(form->Vista().Anterior, antes);
             return;
         }
-        QCOMPARE(form->SGTablero->Col(), jugada);
-        QCOMPARE(form->SGTablero->Row(), 1);
+        QCOMPARE(controles.SGTablero->Col(), jugada);
+        QCOMPARE(controles.SGTablero->Row(), 1);
         if (!mensaje.isEmpty()) {
             QCOMPARE(entorno->Mensajes, QStringList{mensaje});
-            QCOMPARE(form->Anterior, antes);
+            QCOMPARE(form->Vista().Anterior, antes);
         } else {
             // An accepted move: the snapshot holds the position it started from.
-            QCOMPARE(form->Anterior, Snapshot(Posicion));
+            QCOMPARE(form->Vista().Anterior, Snapshot(Posicion));
         }
-        QVERIFY(form->SGTablero->isEnabled());
-        QVERIFY(form->SGTablero->hasFocus());
+        QVERIFY(controles.SGTablero->isEnabled());
+        QVERIFY(controles.SGTablero->hasFocus());
     }
 
     // A held digit plays once: its repeats play nothing.
@@ -82,9 +82,9 @@ private slots:
         Partida(Posicion, 0, 0);
         QKeyEvent repeticion(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"),
                              true);
-        QApplication::sendEvent(form->SGTablero, &repeticion);
+        QApplication::sendEvent(controles.SGTablero, &repeticion);
         QVERIFY(entorno->Mensajes.isEmpty());
-        QCOMPARE(form->Anterior, InstantaneaInicial());
+        QCOMPARE(form->Vista().Anterior, InstantaneaInicial());
     }
 
     // Whichever side opens, the keyboard starts on the user's row, on the
@@ -97,14 +97,14 @@ private slots:
     void nuevaPartidaEnFilaDelUsuario() {
         QFETCH(int, tecla);
         Teclear(Qt::Key(tecla));
-        QCOMPARE(form->SGTablero->Row(), 1);
+        QCOMPARE(controles.SGTablero->Row(), 1);
         Teclear(Qt::Key_Up);
         Teclear(Qt::Key_End);
         Teclear(Qt::Key_Return);
-        QCOMPARE(form->SGTablero->Row(), 0);
+        QCOMPARE(controles.SGTablero->Row(), 0);
         Teclear(Qt::Key(tecla));
-        QCOMPARE(form->SGTablero->Col(), 5);
-        QCOMPARE(form->SGTablero->Row(), 1);
+        QCOMPARE(controles.SGTablero->Col(), 5);
+        QCOMPARE(controles.SGTablero->Row(), 1);
     }
 
     // The title bar's close button pressed during a move, twice: nothing

@@ -44,7 +44,7 @@ class TPruebaFormTolvara : public QObject, public TVentanaPrueba {
         QStringList textos;
         for (int pozo = 0; pozo < 12; ++pozo) {
             const TCelda celda = CeldaDelPozo(pozo);
-            textos << form->SGTablero->Cells(celda.Col, celda.Fila);
+            textos << controles.SGTablero->Cells(celda.Col, celda.Fila);
         }
         return textos;
     }
@@ -54,17 +54,17 @@ class TPruebaFormTolvara : public QObject, public TVentanaPrueba {
             textos << QString::number(semillas);
         return textos;
     }
-    QColor Turno() const { return form->LTurno->palette().color(QPalette::Window); }
+    QColor Turno() const { return controles.LTurno->palette().color(QPalette::Window); }
     // The cell that carries the mark, (-1, -1) for none.
     QPoint Marca(TRejilla::TMarca marca) const {
-        return form->SGTablero->Marca(marca).value_or(QPoint(-1, -1));
+        return controles.SGTablero->Marca(marca).value_or(QPoint(-1, -1));
     }
-    QPoint Actual() const { return {form->SGTablero->Col(), form->SGTablero->Row()}; }
+    QPoint Actual() const { return {controles.SGTablero->Col(), controles.SGTablero->Row()}; }
 
     void Tecla(QKeySequence atajo) { QTest::keySequence(form.get(), atajo); }
     bool MenusActivos() const {
         bool activos = true;
-        for (QMenu* menu : {form->BNuevo, form->BRetardo, form->BNivel}) {
+        for (QMenu* menu : {controles.BNuevo, controles.BRetardo, controles.BNivel}) {
             activos = activos && menu->menuAction()->isEnabled();
             for (QAction* orden : menu->actions())
                 activos = activos && orden->isEnabled();
@@ -73,7 +73,7 @@ class TPruebaFormTolvara : public QObject, public TVentanaPrueba {
     }
     QStringList AccionesDeLaBarra() const {
         QStringList leyendas;
-        for (QAction* accion : form->MainMenu1->actions())
+        for (QAction* accion : controles.MainMenu1->actions())
             if (accion->isVisible())
                 leyendas << accion->text();
         return leyendas;
@@ -84,13 +84,13 @@ class TPruebaFormTolvara : public QObject, public TVentanaPrueba {
         auto orden = std::make_shared<QList<TCelda>>();
         for (int col = 0; col < 6; ++col)
             for (int fila = 0; fila < 2; ++fila)
-                form->SGTablero->PonerCelda(col, fila, {});
+                controles.SGTablero->PonerCelda(col, fila, {});
         entorno->AlEsperar = [this, orden] {
             for (int col = 0; col < 6; ++col) {
                 for (int fila = 0; fila < 2; ++fila) {
-                    if (!form->SGTablero->Cells(col, fila).isEmpty()) {
+                    if (!controles.SGTablero->Cells(col, fila).isEmpty()) {
                         orden->append({col, fila});
-                        form->SGTablero->PonerCelda(col, fila, {});
+                        controles.SGTablero->PonerCelda(col, fila, {});
                     }
                 }
             }
@@ -110,18 +110,19 @@ private slots:
     // level 2, delay off, step back hidden.
     void arranque() {
         QCOMPARE(Celdas(), QStringList(12, QString()));
-        QCOMPARE(form->LPuntosMaq->text(), QString());
-        QCOMPARE(form->LPuntosUsu->text(), QString());
+        QCOMPARE(controles.LPuntosMaq->text(), QString());
+        QCOMPARE(controles.LPuntosUsu->text(), QString());
         QCOMPARE(Turno(), Blanco);
-        QVERIFY(!form->SGTablero->isEnabled());
-        QCOMPARE(int(form->Nivel), 2);
-        QVERIFY(!form->Tablero);
-        QCOMPARE(form->Anterior, InstantaneaInicial());
-        QVERIFY(form->B2->isChecked() && form->BNo->isChecked());
-        QVERIFY(!form->B1->isChecked() && !form->B3->isChecked() && !form->B4->isChecked());
-        QVERIFY(!form->BSi->isChecked());
+        QVERIFY(!controles.SGTablero->isEnabled());
+        QCOMPARE(int(form->Vista().Nivel), 2);
+        QVERIFY(!form->Vista().Tablero);
+        QCOMPARE(form->Vista().Anterior, InstantaneaInicial());
+        QVERIFY(controles.B2->isChecked() && controles.BNo->isChecked());
+        QVERIFY(!controles.B1->isChecked() && !controles.B3->isChecked() &&
+                !controles.B4->isChecked());
+        QVERIFY(!controles.BSi->isChecked());
         QCOMPARE(AccionesDeLaBarra(), (QStringList{"&Juego", "&Ayuda"}));
-        QVERIFY(!form->BTruco->isEnabled());
+        QVERIFY(!controles.BTruco->isEnabled());
         QVERIFY(MenusActivos());
 
         Clic({0, 1});
@@ -148,28 +149,29 @@ private slots:
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(form->Label3->pos(), QPoint(24, 32));
-        QVERIFY(form->Label3->font().underline() && form->Label3->font().bold());
+        QCOMPARE(controles.Label3->pos(), QPoint(24, 32));
+        QVERIFY(controles.Label3->font().underline() && controles.Label3->font().bold());
         // Comic Sans MS, or its look-alike where the system lacks it.
-        const QString familia = QFontInfo(form->Label1->font()).family();
+        const QString familia = QFontInfo(controles.Label1->font()).family();
         QVERIFY2(familia == "Comic Sans MS" || familia == "Comic Neue", qPrintable(familia));
-        QCOMPARE(QFontInfo(form->SGTablero->font()).pixelSize(), 19);
+        QCOMPARE(QFontInfo(controles.SGTablero->font()).pixelSize(), 19);
         // The background is a 1024 x 679 picture drawn at its own size from
         // its top-left corner: what shows is exactly that corner.
         const QImage fondo(QStringLiteral(":/vendrilo/fondo.jpg"));
         QCOMPARE(fondo.size(), QSize(1024, 679));
-        QCOMPARE(form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(controles.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  fondo.copy(0, 0, 433, 217).convertToFormat(QImage::Format_RGB32));
         // Stacking, bottom up; the grid lies on top and is the only focusable control.
         const QObjectList hijos = form->centralWidget()->children();
-        const QList<QWidget*> orden{form->Image1,     form->Label1, form->LPuntosMaq, form->Label2,
-                                    form->LPuntosUsu, form->Label3, form->LTurno,     form->Shape1,
-                                    form->Shape2,     form->Shape3, form->SGTablero};
+        const QList<QWidget*> orden{controles.Image1, controles.Label1,     controles.LPuntosMaq,
+                                    controles.Label2, controles.LPuntosUsu, controles.Label3,
+                                    controles.LTurno, controles.Shape1,     controles.Shape2,
+                                    controles.Shape3, controles.SGTablero};
         for (qsizetype i = 1; i < orden.size(); ++i)
             QVERIFY(hijos.indexOf(orden[i - 1]) < hijos.indexOf(orden[i]));
-        QCOMPARE(hijos.last(), form->SGTablero);
+        QCOMPARE(hijos.last(), controles.SGTablero);
         for (QObject* hijo : hijos)
-            if (auto* control = qobject_cast<QWidget*>(hijo); control != form->SGTablero)
+            if (auto* control = qobject_cast<QWidget*>(hijo); control != controles.SGTablero)
                 QCOMPARE(control->focusPolicy(), Qt::NoFocus);
     }
 
@@ -195,17 +197,17 @@ private slots:
         entorno->AlMensaje = [&] {
             QCOMPARE(Celdas(), QStringList(12, "4"));
             QCOMPARE(Turno(), turnoAlAnunciar);
-            QCOMPARE(form->LPuntosMaq->text(), QString("  0"));
-            QCOMPARE(form->LPuntosUsu->text(), QString("  0"));
+            QCOMPARE(controles.LPuntosMaq->text(), QString("  0"));
+            QCOMPARE(controles.LPuntosUsu->text(), QString("  0"));
         };
         Tecla(atajo);
         QCOMPARE(entorno->Mensajes, anuncios);
         QCOMPARE(Celdas(), celdas);
         QCOMPARE(Turno(), Verde);
-        QCOMPARE(form->LPuntosMaq->text(), QString("  0"));
-        QCOMPARE(form->LPuntosUsu->text(), QString("  0"));
-        QVERIFY(form->SGTablero->isEnabled());
-        QCOMPARE(int(form->Tablero->DameTurno()), 1);
+        QCOMPARE(controles.LPuntosMaq->text(), QString("  0"));
+        QCOMPARE(controles.LPuntosUsu->text(), QString("  0"));
+        QVERIFY(controles.SGTablero->isEnabled());
+        QCOMPARE(int(form->Vista().Tablero->DameTurno()), 1);
     }
 
     // With the delay on, a cell is written, and shows its new count only
@@ -214,7 +216,7 @@ private slots:
     void celdaTrasSuSegundo() {
         Partida({1, 4, 4, 4, 4, 4, 0, 0, 1, 0, 0, 0}, 0, 0);
         Tecla(Qt::CTRL | Qt::Key_Y);
-        TRejilla* rejilla = form->SGTablero;
+        TRejilla* rejilla = controles.SGTablero;
         // Where the cell's number shows: its maroon ink, whatever tint lies
         // behind it.
         const auto vista = [rejilla](int col) {
@@ -283,15 +285,15 @@ private slots:
         QFETCH(QString, mensaje);
         const TPozos pozos{4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
         Partida(pozos, 2, 2);
-        const TInstantanea anterior = form->Anterior;
+        const TInstantanea anterior = form->Vista().Anterior;
         Clic(celda);
         QCOMPARE(entorno->Mensajes, QStringList{mensaje});
         QCOMPARE(Celdas(), Celdas(pozos));
-        QCOMPARE(Instantanea(*form->Tablero),
+        QCOMPARE(Instantanea(*form->Vista().Tablero),
                  (TInstantanea{4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 2}));
-        QCOMPARE(form->Anterior, anterior);
-        QCOMPARE(int(form->Tablero->DameTurno()), 1);
-        QVERIFY(form->SGTablero->isEnabled());
+        QCOMPARE(form->Vista().Anterior, anterior);
+        QCOMPARE(int(form->Vista().Tablero->DameTurno()), 1);
+        QVERIFY(controles.SGTablero->isEnabled());
         QVERIFY(MenusActivos());
     }
 
@@ -302,8 +304,9 @@ private slots:
         QCOMPARE(entorno->Mensajes, QStringList());
         QCOMPARE(Celdas(), Celdas({0, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(Turno(), Verde);
-        QVERIFY(form->SGTablero->isEnabled());
-        QCOMPARE(form->Anterior, (TInstantanea{2, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 20, 24}));
+        QVERIFY(controles.SGTablero->isEnabled());
+        QCOMPARE(form->Vista().Anterior,
+                 (TInstantanea{2, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 20, 24}));
     }
 
     // A machine reply leaves the user without seeds: the machine moves again,
@@ -374,28 +377,28 @@ private slots:
         QVERIFY(recorrido_->size() >= 12);
         QCOMPARE(recorrido_->at(recorrido_->size() - 12), inicioDelRecorrido);
         QCOMPARE(turnos.mid(turnos.size() - 12), QList<QColor>(12, Rojo));
-        QVERIFY(form->Tablero->FinPartida());
-        QVERIFY(!form->SGTablero->isEnabled());
+        QVERIFY(form->Vista().Tablero->FinPartida());
+        QVERIFY(!controles.SGTablero->isEnabled());
         QVERIFY(MenusActivos());
 
         entorno->Mensajes.clear();
         Clic({0, 1});
         QCOMPARE(entorno->Mensajes, QStringList());
         Tecla(Qt::Key_F2);
-        QVERIFY(form->SGTablero->isEnabled());
+        QVERIFY(controles.SGTablero->isEnabled());
         QCOMPARE(Turno(), Verde);
     }
 
     // Mouse: the press chooses the cell, the release plays it, once.
     void clicAlSoltar() {
         Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 1, 2);
-        const QPoint centro = form->SGTablero->RectCelda(1, 1).center();
-        QTest::mousePress(form->SGTablero, Qt::LeftButton, {}, centro);
+        const QPoint centro = controles.SGTablero->RectCelda(1, 1).center();
+        QTest::mousePress(controles.SGTablero, Qt::LeftButton, {}, centro);
         QCOMPARE(Celdas(), QStringList(12, "4"));
         QCOMPARE(entorno->Mensajes, QStringList());
-        QCOMPARE(form->Anterior, InstantaneaInicial());
-        QTest::mouseRelease(form->SGTablero, Qt::LeftButton, {}, centro);
-        QCOMPARE(form->Anterior, (TInstantanea{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1, 2}));
+        QCOMPARE(form->Vista().Anterior, InstantaneaInicial());
+        QTest::mouseRelease(controles.SGTablero, Qt::LeftButton, {}, centro);
+        QCOMPARE(form->Vista().Anterior, (TInstantanea{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1, 2}));
         QCOMPARE(entorno->Mensajes.size(), 1); // the machine's one reply
     }
 
@@ -403,16 +406,16 @@ private slots:
     // cannot move it does nothing.
     void tecladoMueveYJuega() {
         Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 1, 2);
-        form->SGTablero->PonerActual(0, 0);
-        form->SGTablero->setFocus();
-        QTest::keyClick(form->SGTablero, Qt::Key_Up); // already on row 0
+        controles.SGTablero->PonerActual(0, 0);
+        controles.SGTablero->setFocus();
+        QTest::keyClick(controles.SGTablero, Qt::Key_Up); // already on row 0
         QCOMPARE(entorno->Mensajes, QStringList());
-        QTest::keyClick(form->SGTablero, Qt::Key_Right);
+        QTest::keyClick(controles.SGTablero, Qt::Key_Right);
         QCOMPARE(entorno->Mensajes, QStringList{Texto(Textos::CasillaContraria)});
-        QCOMPARE(form->Anterior, InstantaneaInicial());
-        QTest::keyClick(form->SGTablero, Qt::Key_Down);
-        QCOMPARE(form->Anterior, (TInstantanea{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1, 2}));
-        QCOMPARE(form->SGTablero->Col(), 1);
+        QCOMPARE(form->Vista().Anterior, InstantaneaInicial());
+        QTest::keyClick(controles.SGTablero, Qt::Key_Down);
+        QCOMPARE(form->Vista().Anterior, (TInstantanea{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1, 2}));
+        QCOMPARE(controles.SGTablero->Col(), 1);
         QCOMPARE(entorno->Mensajes.size(), 2); // and the machine's reply
     }
 
@@ -427,34 +430,34 @@ private slots:
                 return;
             comprobado = true;
             QVERIFY(!MenusActivos());
-            QVERIFY(!form->BNuevo->menuAction()->isEnabled());
-            QVERIFY(form->BSalir->isEnabled() && form->Ayuda1->isEnabled());
-            QVERIFY(form->BJuego->menuAction()->isEnabled());
-            QVERIFY(!form->SGTablero->isEnabled());
+            QVERIFY(!controles.BNuevo->menuAction()->isEnabled());
+            QVERIFY(controles.BSalir->isEnabled() && controles.Ayuda1->isEnabled());
+            QVERIFY(controles.BJuego->menuAction()->isEnabled());
+            QVERIFY(!controles.SGTablero->isEnabled());
             QVERIFY(form->EnJugada());
-            QCOMPARE(form->SGTablero->cursor().shape(), Qt::WaitCursor);
-            QCOMPARE(form->MainMenu1->cursor().shape(), Qt::WaitCursor);
+            QCOMPARE(controles.SGTablero->cursor().shape(), Qt::WaitCursor);
+            QCOMPARE(controles.MainMenu1->cursor().shape(), Qt::WaitCursor);
             // Given during the move: all of it must come to nothing.
-            form->SGTablero->setEnabled(true);
+            controles.SGTablero->setEnabled(true);
             Clic({3, 1});
-            form->SGTablero->setEnabled(false);
+            controles.SGTablero->setEnabled(false);
             Tecla(Qt::Key_F1);
             Tecla(Qt::CTRL | Qt::Key_F4);
-            QTest::mouseDClick(form->Image1, Qt::LeftButton);
+            QTest::mouseDClick(controles.Image1, Qt::LeftButton);
             QVERIFY(!form->close());
         };
         Clic({0, 1});
         QVERIFY(comprobado);
         QCOMPARE(entorno->Mensajes.size(), 1);
         QCOMPARE(entorno->Preguntas, QStringList());
-        QCOMPARE(int(form->Nivel), 2);
-        QVERIFY(!form->BTruco->isVisible());
-        QCOMPARE(form->SGTablero->Col(), 0);
-        QCOMPARE(form->Anterior, (TInstantanea{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1, 2}));
+        QCOMPARE(int(form->Vista().Nivel), 2);
+        QVERIFY(!controles.BTruco->isVisible());
+        QCOMPARE(controles.SGTablero->Col(), 0);
+        QCOMPARE(form->Vista().Anterior, (TInstantanea{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1, 2}));
         QVERIFY(MenusActivos());
-        QVERIFY(form->SGTablero->isEnabled());
+        QVERIFY(controles.SGTablero->isEnabled());
         QVERIFY(form->isVisible());
-        QCOMPARE(form->SGTablero->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(controles.SGTablero->cursor().shape(), Qt::ArrowCursor);
     }
 
     // The level changes nothing on the board and applies to the machine's
@@ -474,15 +477,15 @@ private slots:
         const TPozos pozos{1, 0, 0, 0, 1, 0, 2, 0, 0, 0, 0, 1};
         Partida(pozos, 0, 0);
         Tecla(Qt::CTRL | Qt::Key_F4);
-        QCOMPARE(int(form->Nivel), 4);
-        QVERIFY(form->B4->isChecked() && !form->B2->isChecked());
+        QCOMPARE(int(form->Vista().Nivel), 4);
+        QVERIFY(controles.B4->isChecked() && !controles.B2->isChecked());
         Tecla(atajo);
-        QCOMPARE(int(form->Nivel), nivel);
+        QCOMPARE(int(form->Vista().Nivel), nivel);
         QList<QAction*> marcadas;
-        for (QAction* opcion : {form->B1, form->B2, form->B3, form->B4})
+        for (QAction* opcion : {controles.B1, controles.B2, controles.B3, controles.B4})
             if (opcion->isChecked())
                 marcadas << opcion;
-        QCOMPARE(marcadas, QList<QAction*>{form->BNivel->actions().at(nivel - 1)});
+        QCOMPARE(marcadas, QList<QAction*>{controles.BNivel->actions().at(nivel - 1)});
         QCOMPARE(Celdas(), Celdas(pozos));
         Clic({4, 1});
         QCOMPARE(entorno->Mensajes.value(0), anuncio);
@@ -492,26 +495,26 @@ private slots:
     // Ctrl+N stops it.
     void retardo() {
         Tecla(Qt::CTRL | Qt::Key_Y);
-        QVERIFY(form->BSi->isChecked() && !form->BNo->isChecked());
+        QVERIFY(controles.BSi->isChecked() && !controles.BNo->isChecked());
         Tecla(Qt::Key_F2);
         QCOMPARE(entorno->Esperas, 12);
         Tecla(Qt::CTRL | Qt::Key_N);
-        QVERIFY(!form->BSi->isChecked() && form->BNo->isChecked());
+        QVERIFY(!controles.BSi->isChecked() && controles.BNo->isChecked());
         Tecla(Qt::Key_F2);
         QCOMPARE(entorno->Esperas, 12);
     }
 
     // Double clicks on the picture reveal and hide the step-back command.
     void mostrarPasoAtras() {
-        QTest::mouseDClick(form->Image1, Qt::LeftButton, {}, {5, 150});
+        QTest::mouseDClick(controles.Image1, Qt::LeftButton, {}, {5, 150});
         QCOMPARE(entorno->Mensajes, QStringList{Texto(Textos::NotaPasoAtras)});
         QCOMPARE(AccionesDeLaBarra(),
                  (QStringList{"&Juego", QString::fromUtf8("&Paso atrás"), "&Ayuda"}));
-        QVERIFY(form->BTruco->isEnabled());
-        QTest::mouseDClick(form->Image1, Qt::LeftButton, {}, {5, 150});
+        QVERIFY(controles.BTruco->isEnabled());
+        QTest::mouseDClick(controles.Image1, Qt::LeftButton, {}, {5, 150});
         QCOMPARE(entorno->Mensajes.size(), 1);
         QCOMPARE(AccionesDeLaBarra(), (QStringList{"&Juego", "&Ayuda"}));
-        QVERIFY(!form->BTruco->isEnabled());
+        QVERIFY(!controles.BTruco->isEnabled());
         Tecla(Qt::CTRL | Qt::Key_P);
         QCOMPARE(entorno->Mensajes.size(), 1);
     }
@@ -523,7 +526,7 @@ private slots:
         Tecla(Qt::CTRL | Qt::Key_P);
         QCOMPARE(entorno->Mensajes, QStringList{Texto(Textos::SinJugadaAnterior)});
         QCOMPARE(Celdas(), QStringList(12, QString()));
-        QVERIFY(!form->SGTablero->isEnabled());
+        QVERIFY(!controles.SGTablero->isEnabled());
         QVERIFY(MenusActivos());
     }
 
@@ -537,8 +540,8 @@ private slots:
         QCOMPARE(entorno->Mensajes, QStringList());
         QCOMPARE(Celdas(), QStringList(12, "4"));
         QCOMPARE(Turno(), Verde);
-        QCOMPARE(int(form->Tablero->DameTurno()), 1);
-        QVERIFY(form->SGTablero->isEnabled());
+        QCOMPARE(int(form->Vista().Tablero->DameTurno()), 1);
+        QVERIFY(controles.SGTablero->isEnabled());
     }
 
     // The snapshot is the position before the user's last accepted move; two
@@ -547,23 +550,23 @@ private slots:
         form->Image1DblClick();
         Partida({1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}, 20, 25);
         Clic({5, 1}); // captures pit 6 and ends the game
-        QVERIFY(form->Tablero->FinPartida());
+        QVERIFY(form->Vista().Tablero->FinPartida());
         const TInstantanea antes{1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 20, 25};
-        QCOMPARE(form->Anterior, antes);
+        QCOMPARE(form->Vista().Anterior, antes);
 
         for (int vez = 0; vez < 2; ++vez) {
             Tecla(Qt::CTRL | Qt::Key_P);
-            QCOMPARE(Instantanea(*form->Tablero), antes);
-            QCOMPARE(form->LPuntosMaq->text(), QString("  20"));
-            QCOMPARE(form->LPuntosUsu->text(), QString("  25"));
+            QCOMPARE(Instantanea(*form->Vista().Tablero), antes);
+            QCOMPARE(controles.LPuntosMaq->text(), QString("  20"));
+            QCOMPARE(controles.LPuntosUsu->text(), QString("  25"));
             QCOMPARE(Turno(), Verde);
-            QVERIFY(form->SGTablero->isEnabled());
+            QVERIFY(controles.SGTablero->isEnabled());
         }
         Tecla(Qt::Key_F2);
-        QCOMPARE(form->Anterior, antes);
+        QCOMPARE(form->Vista().Anterior, antes);
         Tecla(Qt::CTRL | Qt::Key_P);
-        QCOMPARE(Instantanea(*form->Tablero), antes);
-        QCOMPARE(int(form->Tablero->DameTurno()), 1);
+        QCOMPARE(Instantanea(*form->Vista().Tablero), antes);
+        QCOMPARE(int(form->Vista().Tablero->DameTurno()), 1);
     }
 
     // Leaving asks first; No keeps everything, Yes or closing the question
@@ -590,7 +593,7 @@ private slots:
             form->close();
         QCOMPARE(entorno->Preguntas, QStringList{Texto(Textos::PreguntaSalir)});
         QCOMPARE(form->isVisible(), !seVa);
-        QCOMPARE(form->Tablero == nullptr, seVa);
+        QCOMPARE(form->Vista().Tablero == nullptr, seVa);
         QCOMPARE(entorno->Mensajes, seVa ? QStringList{Texto(Textos::Despedida)} : QStringList());
         if (!seVa)
             QCOMPARE(Celdas(), QStringList(12, "4"));
@@ -627,7 +630,7 @@ private slots:
         QCOMPARE(actualAlAnunciar, (QList<QPoint>{{0, 1}, {2, 1}}));
         QCOMPARE(Actual(), QPoint(2, 1));
 
-        QAccessibleInterface* tabla = QAccessible::queryAccessibleInterface(form->SGTablero);
+        QAccessibleInterface* tabla = QAccessible::queryAccessibleInterface(controles.SGTablero);
         const QPoint otra((respuesta.x() + 1) % 6, 0);
         QCOMPARE(tabla->child(respuesta.x())->text(QAccessible::Description),
                  QString("última jugada de la máquina"));
@@ -635,14 +638,14 @@ private slots:
 
         // Drawn: the marked cell's corner is neither olive like the others
         // nor the yellow of the current cell's frame, and its number shows.
-        const QImage imagen = form->SGTablero->grab().toImage();
+        const QImage imagen = controles.SGTablero->grab().toImage();
         const auto esquina = [&](QPoint celda) {
-            return imagen.pixelColor(form->SGTablero->RectCelda(celda.x(), celda.y()).topLeft() +
-                                     QPoint(6, 6));
+            return imagen.pixelColor(
+                controles.SGTablero->RectCelda(celda.x(), celda.y()).topLeft() + QPoint(6, 6));
         };
         QVERIFY(esquina(respuesta) != esquina(otra));
         QVERIFY(esquina(respuesta) != QColor(Qt::yellow));
-        const QRect caja = form->SGTablero->RectCelda(respuesta.x(), respuesta.y());
+        const QRect caja = controles.SGTablero->RectCelda(respuesta.x(), respuesta.y());
         int tinta = 0;
         for (int y = caja.top(); y <= caja.bottom(); ++y)
             for (int x = caja.left(); x <= caja.right(); ++x)

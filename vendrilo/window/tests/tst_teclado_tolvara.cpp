@@ -32,13 +32,13 @@ class TPruebaTecladoTolvara : public QObject, public TVentanaPrueba {
     Q_OBJECT
 
     QAccessibleInterface* Celda(int col, int fila) const {
-        return QAccessible::queryAccessibleInterface(form->SGTablero)->child(fila * 6 + col);
+        return QAccessible::queryAccessibleInterface(controles.SGTablero)->child(fila * 6 + col);
     }
     // Moves the current cell to (col, 1) and plays it, from the keyboard
     // alone: every cell the current cell passes is played on the way, so it
     // travels along the machine's row, where a move is only refused.
     void JugarCon(int col) {
-        TRejilla* rejilla = form->SGTablero;
+        TRejilla* rejilla = controles.SGTablero;
         if (rejilla->Row() == 1 && rejilla->Col() == col) {
             Teclear(Qt::Key_Return);
             return;
@@ -51,7 +51,7 @@ class TPruebaTecladoTolvara : public QObject, public TVentanaPrueba {
     }
     int PrimeraConSemillas() const {
         for (int col = 0; col < 6; ++col)
-            if (form->Tablero->TieneSemillas(col, 1))
+            if (form->Vista().Tablero->TieneSemillas(col, 1))
                 return col;
         return -1;
     }
@@ -59,16 +59,16 @@ class TPruebaTecladoTolvara : public QObject, public TVentanaPrueba {
     void ComprobarNombres() {
         for (int fila = 0; fila < 2; ++fila) {
             for (int col = 0; col < 6; ++col) {
-                const int semillas = form->Tablero->Semillas(col, fila);
+                const int semillas = form->Vista().Tablero->Semillas(col, fila);
                 QCOMPARE(Celda(col, fila)->text(QAccessible::Name),
                          QString::fromStdString(Textos::NombreCasilla(col, fila, semillas)));
                 QCOMPARE(Celda(col, fila)->text(QAccessible::Value), QString::number(semillas));
             }
         }
-        QCOMPARE(Nombre(form->LPuntosMaq),
-                 QString::fromStdString(Textos::NombrePuntos(0, form->Tablero->Puntos(0))));
-        QCOMPARE(Nombre(form->LPuntosUsu),
-                 QString::fromStdString(Textos::NombrePuntos(1, form->Tablero->Puntos(1))));
+        QCOMPARE(Nombre(controles.LPuntosMaq),
+                 QString::fromStdString(Textos::NombrePuntos(0, form->Vista().Tablero->Puntos(0))));
+        QCOMPARE(Nombre(controles.LPuntosUsu),
+                 QString::fromStdString(Textos::NombrePuntos(1, form->Vista().Tablero->Puntos(1))));
     }
 
 private slots:
@@ -86,17 +86,17 @@ private slots:
     void partidaConTeclado() {
         QFETCH(Qt::Key, inicio);
         Teclear(Qt::Key_F1, Qt::ControlModifier);
-        QCOMPARE(int(form->Nivel), 1);
+        QCOMPARE(int(form->Vista().Nivel), 1);
         Teclear(inicio);
         int jugadas = 0;
-        while (!form->Tablero->FinPartida()) {
+        while (!form->Vista().Tablero->FinPartida()) {
             QVERIFY2(++jugadas < 200, "the game does not end");
-            QCOMPARE(QApplication::focusWidget(), form->SGTablero);
-            QVERIFY(form->SGTablero->isEnabled());
-            QCOMPARE(int(form->Tablero->DameTurno()), 1);
-            const TInstantanea antes = Instantanea(*form->Tablero);
+            QCOMPARE(QApplication::focusWidget(), controles.SGTablero);
+            QVERIFY(controles.SGTablero->isEnabled());
+            QCOMPARE(int(form->Vista().Tablero->DameTurno()), 1);
+            const TInstantanea antes = Instantanea(*form->Vista().Tablero);
             JugarCon(PrimeraConSemillas());
-            QVERIFY(Instantanea(*form->Tablero) != antes);
+            QVERIFY(Instantanea(*form->Vista().Tablero) != antes);
         }
         QVERIFY(jugadas > 3);
         const QString veredicto = entorno->Mensajes.last();
@@ -105,21 +105,21 @@ private slots:
         // No move was ever refused for lack of seeds: only the walks along
         // the machine's row met a refusal.
         QVERIFY(!entorno->Mensajes.contains(Texto(Textos::CasillaVacia)));
-        QVERIFY(!form->SGTablero->isEnabled());
-        QCOMPARE(Nombre(form->LTurno), QString("Turno: partida terminada"));
+        QVERIFY(!controles.SGTablero->isEnabled());
+        QCOMPARE(Nombre(controles.LTurno), QString("Turno: partida terminada"));
         ComprobarNombres();
     }
 
     // Enter and Space play the current cell as a click on it would.
     void intro() {
         Teclear(Qt::Key_F2);
-        QCOMPARE(form->SGTablero->Row(), 1); // a new game starts on the user's row
-        Teclear(Qt::Key_Up);                 // the machine's (0, 0): refused
+        QCOMPARE(controles.SGTablero->Row(), 1); // a new game starts on the user's row
+        Teclear(Qt::Key_Up);                     // the machine's (0, 0): refused
         Teclear(Qt::Key_Space);
         Teclear(Qt::Key_Return);
         QCOMPARE(entorno->Mensajes, QStringList(3, Texto(Textos::CasillaContraria)));
         Teclear(Qt::Key_Down); // (0, 1): plays pit 0
-        QCOMPARE(form->Anterior, InstantaneaInicial());
+        QCOMPARE(form->Vista().Anterior, InstantaneaInicial());
         QCOMPARE(entorno->Mensajes.size(), 4); // and the machine's answer
     }
 
@@ -140,8 +140,8 @@ private slots:
         QFETCH(Qt::Key, tecla);
         QFETCH(QString, efecto);
         Partida({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0);
-        form->SGTablero->PonerActual(0, 0); // the machine's
-        form->SGTablero->setFocus();
+        controles.SGTablero->PonerActual(0, 0); // the machine's
+        controles.SGTablero->setFocus();
         const auto enviar = [&](QEvent::Type tipo, Qt::Key cual, ulong hora, bool repetida) {
             QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
                 form->windowHandle(), hora, tipo, cual, Qt::NoModifier, QString(), repetida);
@@ -152,8 +152,8 @@ private slots:
         };
         enviar(QEvent::KeyPress, tecla, 100, false);
         QCOMPARE(entorno->Mensajes, QStringList{efecto});
-        const TInstantanea tras = Instantanea(*form->Tablero);
-        const QPoint actual(form->SGTablero->Col(), form->SGTablero->Row());
+        const TInstantanea tras = Instantanea(*form->Vista().Tablero);
+        const QPoint actual(controles.SGTablero->Col(), controles.SGTablero->Row());
         for (const ulong hora : {200UL, 240UL, 280UL}) {
             enviar(QEvent::KeyRelease, tecla, hora, false);
             enviar(QEvent::KeyPress, tecla, hora, false);
@@ -162,8 +162,8 @@ private slots:
         }
         enviar(QEvent::KeyPress, tecla, 290, true);
         QCOMPARE(entorno->Mensajes.size(), 1);
-        QCOMPARE(Instantanea(*form->Tablero), tras);
-        QCOMPARE(QPoint(form->SGTablero->Col(), form->SGTablero->Row()), actual);
+        QCOMPARE(Instantanea(*form->Vista().Tablero), tras);
+        QCOMPARE(QPoint(controles.SGTablero->Col(), controles.SGTablero->Row()), actual);
         enviar(QEvent::KeyRelease, tecla, 300, false);
         enviar(QEvent::KeyPress, tecla, 500, false);
         QCOMPARE(entorno->Mensajes, QStringList(2, efecto));
@@ -197,13 +197,13 @@ private slots:
         }
         QTRY_VERIFY(!QApplication::activePopupWidget());
         if (efecto == "usuario" || efecto == "maquina") {
-            QVERIFY(form->Tablero);
-            QCOMPARE(QApplication::focusWidget(), form->SGTablero);
+            QVERIFY(form->Vista().Tablero);
+            QCOMPARE(QApplication::focusWidget(), controles.SGTablero);
             QCOMPARE(entorno->Mensajes.size(), efecto == "maquina" ? 1 : 0);
         } else if (efecto == "retardo") {
-            QVERIFY(form->BSi->isChecked());
+            QVERIFY(controles.BSi->isChecked());
         } else if (efecto == "nivel 4") {
-            QCOMPARE(int(form->Nivel), 4);
+            QCOMPARE(int(form->Vista().Nivel), 4);
         } else if (efecto == "salir") {
             QCOMPARE(entorno->Preguntas, QStringList{Texto(Textos::PreguntaSalir)});
         } else if (efecto == "ayuda") {
@@ -223,16 +223,16 @@ private slots:
     }
     void teclaDeAccesoSubrayada() {
         QFETCH(QString, leyenda);
-        QStyle* estilo = form->MainMenu1->style();
+        QStyle* estilo = controles.MainMenu1->style();
         const QRect caja(0, 0, 160, 40);
         const auto dibujar = [&](const QString& texto) {
             QImage imagen(caja.size(), QImage::Format_RGB32);
             imagen.fill(Qt::white);
             QPainter pintor(&imagen);
-            pintor.setFont(form->MainMenu1->font());
+            pintor.setFont(controles.MainMenu1->font());
             pintor.setPen(Qt::black);
             estilo->drawItemText(&pintor, caja, Qt::AlignCenter | Qt::TextShowMnemonic,
-                                 form->MainMenu1->palette(), true, texto);
+                                 controles.MainMenu1->palette(), true, texto);
             return imagen;
         };
         QString sinTecla = leyenda;
@@ -264,7 +264,8 @@ private slots:
     // row above it.
     void teclaDeAccesoEnLosMenus() {
         int leyendas = 0;
-        for (QMenu* menu : {form->BJuego, form->BNuevo, form->BRetardo, form->BNivel}) {
+        for (QMenu* menu :
+             {controles.BJuego, controles.BNuevo, controles.BRetardo, controles.BNivel}) {
             for (QAction* accion : menu->actions()) {
                 if (accion->isSeparator())
                     continue;
@@ -360,15 +361,15 @@ private slots:
     // it changes nothing but the edge of that cell, so the number stays.
     void marcoDeLaCeldaActual() {
         Teclear(Qt::Key_F2);
-        QCOMPARE(QApplication::focusWidget(), form->SGTablero);
-        form->SGTablero->PonerActual(0, 0);
+        QCOMPARE(QApplication::focusWidget(), controles.SGTablero);
+        controles.SGTablero->PonerActual(0, 0);
         Teclear(Qt::Key_Right); // current cell (1, 0), refused
         QCOMPARE(entorno->Mensajes.size(), 1);
-        const QImage conFoco = form->SGTablero->grab().toImage();
-        form->SGTablero->clearFocus();
-        const QImage sinFoco = form->SGTablero->grab().toImage();
+        const QImage conFoco = controles.SGTablero->grab().toImage();
+        controles.SGTablero->clearFocus();
+        const QImage sinFoco = controles.SGTablero->grab().toImage();
         QCOMPARE(conFoco.size(), sinFoco.size());
-        const QRect celda = form->SGTablero->RectCelda(1, 0);
+        const QRect celda = controles.SGTablero->RectCelda(1, 0);
         const QRect numero = celda.adjusted(5, 5, -5, -5);
         int marcados = 0;
         for (int y = 0; y < conFoco.height(); ++y) {
@@ -394,37 +395,37 @@ private slots:
                 sinNombre << control;
         QVERIFY2(sinNombre.isEmpty(),
                  qPrintable(sinNombre.value(0) ? sinNombre[0]->metaObject()->className() : ""));
-        QCOMPARE(Nombre(form->SGTablero), QString("Casillas"));
-        QCOMPARE(Nombre(form->LTurno), QString("Turno: sin partida"));
-        QCOMPARE(Nombre(form->LPuntosMaq), QString::fromUtf8("Puntos de la máquina"));
+        QCOMPARE(Nombre(controles.SGTablero), QString("Casillas"));
+        QCOMPARE(Nombre(controles.LTurno), QString("Turno: sin partida"));
+        QCOMPARE(Nombre(controles.LPuntosMaq), QString::fromUtf8("Puntos de la máquina"));
         QCOMPARE(Celda(2, 1)->text(QAccessible::Name), QString("Casilla 3 del usuario"));
         QCOMPARE(Celda(0, 0)->role(), QAccessible::Cell);
         QVERIFY(Celda(0, 0)->state().disabled);
-        for (QAction* orden : form->BNivel->actions())
-            QVERIFY(!QAccessible::queryAccessibleInterface(form->BNivel)
-                         ->child(static_cast<int>(form->BNivel->actions().indexOf(orden)))
+        for (QAction* orden : controles.BNivel->actions())
+            QVERIFY(!QAccessible::queryAccessibleInterface(controles.BNivel)
+                         ->child(static_cast<int>(controles.BNivel->actions().indexOf(orden)))
                          ->text(QAccessible::Name)
                          .isEmpty());
 
         Teclear(Qt::Key_F2);
         QCOMPARE(Celda(2, 1)->text(QAccessible::Name),
                  QString("Casilla 3 del usuario: 4 semillas"));
-        QCOMPARE(Nombre(form->LTurno), QString("Turno: juega el usuario"));
-        QCOMPARE(Nombre(form->LPuntosUsu), QString("Puntos del usuario: 0"));
+        QCOMPARE(Nombre(controles.LTurno), QString("Turno: juega el usuario"));
+        QCOMPARE(Nombre(controles.LPuntosUsu), QString("Puntos del usuario: 0"));
         for (int jugada = 0; jugada < 3; ++jugada)
             JugarCon(PrimeraConSemillas());
         ComprobarNombres();
         // Cell (0, 0) is pit 11, the machine's first from the left.
         QCOMPARE(Celda(0, 0)->text(QAccessible::Name),
                  QString::fromUtf8("Casilla 1 de la máquina: %1 %2")
-                     .arg(form->Tablero->Semillas(0, 0))
-                     .arg(form->Tablero->Semillas(0, 0) == 1 ? "semilla" : "semillas"));
-        QVERIFY(Celda(form->SGTablero->Col(), form->SGTablero->Row())->state().focused);
-        QCOMPARE(QAccessible::queryAccessibleInterface(form->SGTablero)->focusChild(),
-                 Celda(form->SGTablero->Col(), form->SGTablero->Row()));
+                     .arg(form->Vista().Tablero->Semillas(0, 0))
+                     .arg(form->Vista().Tablero->Semillas(0, 0) == 1 ? "semilla" : "semillas"));
+        QVERIFY(Celda(controles.SGTablero->Col(), controles.SGTablero->Row())->state().focused);
+        QCOMPARE(QAccessible::queryAccessibleInterface(controles.SGTablero)->focusChild(),
+                 Celda(controles.SGTablero->Col(), controles.SGTablero->Row()));
         // While the machine is to move, the square says so.
         QString alAnunciar;
-        entorno->AlMensaje = [&] { alAnunciar = Nombre(form->LTurno); };
+        entorno->AlMensaje = [&] { alAnunciar = Nombre(controles.LTurno); };
         JugarCon(PrimeraConSemillas());
         QCOMPARE(alAnunciar, QString::fromUtf8("Turno: juega la máquina"));
     }
