@@ -128,7 +128,7 @@ Resultado aptGet(const QStringList& argumentos) {
 
 } // namespace
 
-class TstPaqueteDeb : public QObject {
+class TPruebaPaqueteDeb : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -159,7 +159,7 @@ private:
     QMap<QString, QStringList> lleva_; // package -> the files it holds
 };
 
-void TstPaqueteDeb::initTestCase() {
+void TPruebaPaqueteDeb::initTestCase() {
     for (const char* herramienta : {"dpkg-deb", "dpkg-shlibdeps", "lintian", "readelf"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty(),
                  herramienta);
@@ -186,12 +186,12 @@ void TstPaqueteDeb::initTestCase() {
     }
 }
 
-QString TstPaqueteDeb::campo(const QString& paquete, const QString& nombre) const {
+QString TPruebaPaqueteDeb::campo(const QString& paquete, const QString& nombre) const {
     return ejecutar(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), debs_[paquete], nombre}, 30)
         .salida.trimmed();
 }
 
-void TstPaqueteDeb::lintianSinErroresNiAvisos() {
+void TPruebaPaqueteDeb::lintianSinErroresNiAvisos() {
     // One run for all packages; every error and warning line names its tag.
     const Resultado r = ejecutar(
         QStringLiteral("lintian"),
@@ -206,7 +206,7 @@ void TstPaqueteDeb::lintianSinErroresNiAvisos() {
     QVERIFY2(r.codigo == 0, qPrintable(r.salida));
 }
 
-void TstPaqueteDeb::campos_data() {
+void TPruebaPaqueteDeb::campos_data() {
     QTest::addColumn<QString>("paquete");
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("contiene");
@@ -236,7 +236,7 @@ void TstPaqueteDeb::campos_data() {
                                       << QStringLiteral("Architecture") << QStringLiteral("all");
 }
 
-void TstPaqueteDeb::campos() {
+void TPruebaPaqueteDeb::campos() {
     QFETCH(QString, paquete);
     QFETCH(QString, nombre);
     QFETCH(QString, contiene);
@@ -244,13 +244,13 @@ void TstPaqueteDeb::campos() {
     QVERIFY2(valor.contains(contiene), qPrintable(nombre + QStringLiteral(": ") + valor));
 }
 
-void TstPaqueteDeb::contenido_data() {
+void TPruebaPaqueteDeb::contenido_data() {
     QTest::addColumn<QString>("paquete");
     for (const QString& paquete : Paquetes)
         QTest::newRow(qPrintable(paquete)) << paquete;
 }
 
-void TstPaqueteDeb::contenido() {
+void TPruebaPaqueteDeb::contenido() {
     QFETCH(QString, paquete);
     const QStringList archivos = lleva_[paquete];
     for (const QString& archivo : archivosImprescindibles(paquete))
@@ -275,7 +275,7 @@ void TstPaqueteDeb::contenido() {
     }
 }
 
-void TstPaqueteDeb::programasEndurecidos_data() {
+void TPruebaPaqueteDeb::programasEndurecidos_data() {
     QTest::addColumn<QString>("programa");
     QTest::addColumn<QString>("opcion"); // what readelf shows
     QTest::addColumn<QString>("contiene");
@@ -292,7 +292,7 @@ void TstPaqueteDeb::programasEndurecidos_data() {
     }
 }
 
-void TstPaqueteDeb::programasEndurecidos() {
+void TPruebaPaqueteDeb::programasEndurecidos() {
     QFETCH(QString, programa);
     QFETCH(QString, opcion);
     QFETCH(QString, contiene);
@@ -321,7 +321,7 @@ void TstPaqueteDeb::programasEndurecidos() {
 #endif
 }
 
-void TstPaqueteDeb::fortificadoAlCompilar() {
+void TPruebaPaqueteDeb::fortificadoAlCompilar() {
 #ifndef JUEGOS_ENDURECIDO
     QSKIP("built without JUEGOS_HARDEN");
 #endif
@@ -346,7 +346,7 @@ void TstPaqueteDeb::fortificadoAlCompilar() {
     QVERIFY(vistas > 20);
 }
 
-void TstPaqueteDeb::lineaDeOrdenesSinPantalla_data() {
+void TPruebaPaqueteDeb::lineaDeOrdenesSinPantalla_data() {
     QTest::addColumn<QString>("programa");
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<int>("codigo");
@@ -381,7 +381,7 @@ void TstPaqueteDeb::lineaDeOrdenesSinPantalla_data() {
     }
 }
 
-void TstPaqueteDeb::lineaDeOrdenesSinPantalla() {
+void TPruebaPaqueteDeb::lineaDeOrdenesSinPantalla() {
     QFETCH(QString, programa);
     QFETCH(QStringList, argumentos);
     QFETCH(int, codigo);
@@ -396,13 +396,13 @@ void TstPaqueteDeb::lineaDeOrdenesSinPantalla() {
         QVERIFY(s.error.contains(QStringLiteral("%1 --help").arg(programa)));
 }
 
-void TstPaqueteDeb::arrancaDesdeOtraCarpeta_data() {
+void TPruebaPaqueteDeb::arrancaDesdeOtraCarpeta_data() {
     QTest::addColumn<QString>("juego");
     QTest::newRow("Vendrilo") << QStringLiteral("vendrilo");
     QTest::newRow("Dupliko") << QStringLiteral("dupliko");
 }
 
-void TstPaqueteDeb::arrancaDesdeOtraCarpeta() {
+void TPruebaPaqueteDeb::arrancaDesdeOtraCarpeta() {
     QFETCH(QString, juego);
     const QStringList antes = arbol(raiz_.path());
     QTemporaryDir otra;
@@ -429,14 +429,14 @@ void TstPaqueteDeb::arrancaDesdeOtraCarpeta() {
     QVERIFY(arbol(otra.path()).isEmpty());
 }
 
-void TstPaqueteDeb::instalaYQuitaCadaPaquete_data() {
+void TPruebaPaqueteDeb::instalaYQuitaCadaPaquete_data() {
     QTest::addColumn<QStringList>("paquetes"); // installed together, the first one asked for
     QTest::newRow("vendrilo") << QStringList{QStringLiteral("vendrilo")};
     QTest::newRow("dupliko") << QStringList{QStringLiteral("dupliko"),
                                             QStringLiteral("dupliko-data")};
 }
 
-void TstPaqueteDeb::instalaYQuitaCadaPaquete() {
+void TPruebaPaqueteDeb::instalaYQuitaCadaPaquete() {
     QFETCH(QStringList, paquetes);
     // Installing changes the machine the tests run on: only when asked (CI
     // asks), never by default, not even as root.
@@ -491,5 +491,5 @@ void TstPaqueteDeb::instalaYQuitaCadaPaquete() {
         QVERIFY2(!QFileInfo::exists(carpeta), qPrintable(carpeta));
 }
 
-QTEST_GUILESS_MAIN(TstPaqueteDeb)
+QTEST_GUILESS_MAIN(TPruebaPaqueteDeb)
 #include "tst_paquete_deb.moc"

@@ -132,7 +132,8 @@ bool TEscritorio::Iniciar(QSize pantalla) {
 bool TEscritorio::GestorListo() const {
     const QString salida =
         Ejecutar(QStringLiteral("xprop"),
-                 {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+                 {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .Salida;
     return salida.contains(QStringLiteral("window id"));
 }
 
@@ -145,18 +146,24 @@ QProcessEnvironment TEscritorio::Entorno() const {
     return entorno;
 }
 
-QString TEscritorio::Ejecutar(const QString& programa, const QStringList& argumentos,
-                              bool* bien) const {
+TEjecucion Ejecutar(const QProcessEnvironment& entorno, const QString& programa,
+                    const QStringList& argumentos, int ms) {
     QProcess proceso;
-    proceso.setProcessEnvironment(Entorno());
+    proceso.setProcessEnvironment(entorno);
     proceso.start(programa, argumentos);
-    const bool terminado = proceso.waitForFinished(EsperaHerramienta);
+    const bool terminado = proceso.waitForFinished(ms);
     if (!terminado)
         TerminarProceso(proceso);
-    if (bien)
-        *bien =
-            terminado && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
-    return QString::fromUtf8(proceso.readAllStandardOutput());
+    TEjecucion ejecucion;
+    ejecucion.Bien =
+        terminado && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
+    ejecucion.Salida = QString::fromUtf8(proceso.readAllStandardOutput());
+    ejecucion.Errores = QString::fromUtf8(proceso.readAllStandardError());
+    return ejecucion;
+}
+
+TEjecucion TEscritorio::Ejecutar(const QString& programa, const QStringList& argumentos) const {
+    return ::Ejecutar(Entorno(), programa, argumentos, EsperaHerramienta);
 }
 
 QProcess* TEscritorio::Lanzar(const QString& programa, const QStringList& argumentos,
@@ -247,7 +254,7 @@ bool TEscritorio::EsperarActiva(const TVentanaX& ventana, int ms) const {
     return EsperarQue(
         [&] {
             return Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
-                       .trimmed() == ventana.Id;
+                       .Salida.trimmed() == ventana.Id;
         },
         ms);
 }
@@ -341,7 +348,8 @@ void TEscritorio::Esperar(int ms) const {
 
 QStringList TEscritorio::Propiedad(const QString& id, const char* atomo) const {
     const QString salida =
-        Ejecutar(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QString::fromLatin1(atomo)});
+        Ejecutar(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QString::fromLatin1(atomo)})
+            .Salida;
     const qsizetype igual = salida.indexOf(QStringLiteral(" = "));
     if (igual < 0)
         return {};
@@ -352,14 +360,12 @@ QStringList TEscritorio::Propiedad(const QString& id, const char* atomo) const {
 }
 
 bool TEscritorio::Minimizar(const QString& id) const {
-    bool bien = false;
-    Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id}, &bien);
-    return bien;
+    return Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id}).Bien;
 }
 
 bool TEscritorio::Visible(const QString& id) const {
     return Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
-        .contains(QStringLiteral("Map State: IsViewable"));
+        .Salida.contains(QStringLiteral("Map State: IsViewable"));
 }
 
 double Contraste(const QColor& a, const QColor& b) {

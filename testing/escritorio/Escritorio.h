@@ -35,6 +35,20 @@ struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib's own name for i
 inline constexpr int AutorrepeticionRetardoMs = 250;
 inline constexpr int AutorrepeticionIntervaloMs = 30;
 
+/// What a tool said when run to its end.
+struct TEjecucion {
+    /// Ended by itself, in time, with exit code 0.
+    bool Bien = false;
+    QString Salida;  ///< its standard output, UTF-8
+    QString Errores; ///< its standard error, UTF-8
+};
+
+/// Runs `programa` with `entorno` (the caller's environment plays no part)
+/// and waits until it ends, `ms` at most: one still running then is killed
+/// and the run is not Bien.
+TEjecucion Ejecutar(const QProcessEnvironment& entorno, const QString& programa,
+                    const QStringList& argumentos = {}, int ms = 20000);
+
 /// A top-level window as the X server sees it.
 struct TVentanaX {
     QString Id;     ///< X window id, decimal
@@ -74,6 +88,10 @@ public:
     /// Ends a program started here, politely, then for good; its windows go
     /// with it.
     void Terminar(QProcess* programa);
+
+    /// Runs one of the desktop's tools (xdotool, wmctrl, xprop...) on it, with
+    /// Entorno(), and waits until it ends.
+    TEjecucion Ejecutar(const QString& programa, const QStringList& argumentos = {}) const;
 
     /// Mapped (viewable) top-level windows that carry a title.
     QList<TVentanaX> Ventanas() const;
@@ -134,8 +152,6 @@ public:
 private:
     bool Iniciar(QSize pantalla);
     bool GestorListo() const;
-    QString Ejecutar(const QString& programa, const QStringList& argumentos,
-                     bool* bien = nullptr) const;
 
     QString error_;
     QString pantalla_;

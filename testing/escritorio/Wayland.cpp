@@ -21,23 +21,6 @@ void Dormir(int ms) {
     }
 }
 
-// The output of a tool run with `entorno` (on the nested X server, or on XWayland's).
-QString Correr(const QProcessEnvironment& entorno, const QString& programa,
-               const QStringList& argumentos, bool* bien = nullptr) {
-    QProcess proceso;
-    proceso.setProcessEnvironment(entorno);
-    proceso.start(programa, argumentos);
-    const bool terminado = proceso.waitForFinished(20000);
-    if (!terminado) {
-        proceso.kill();
-        proceso.waitForFinished(3000);
-    }
-    if (bien)
-        *bien =
-            terminado && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
-
 void TerminarWeston(QProcess* proceso) {
     if (!proceso || proceso->state() == QProcess::NotRunning)
         return;
@@ -131,13 +114,13 @@ bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
     QDeadlineTimer visible(Espera);
     while (compositor_.isEmpty() && !visible.hasExpired() &&
            weston_->state() == QProcess::Running) {
-        const QString id = Correr(Entorno(), QStringLiteral("xdotool"),
-                                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--class"), QStringLiteral("^weston")})
-                               .section(u'\n', 0, 0);
+        const QString id = Ejecutar(QStringLiteral("xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--class"), QStringLiteral("^weston")})
+                               .Salida.section(u'\n', 0, 0);
         if (!id.isEmpty()) {
             const QString info =
-                Correr(Entorno(), QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+                Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).Salida;
             compositor_ =
                 QRect(Campo(info, "Absolute upper-left X"), Campo(info, "Absolute upper-left Y"),
                       Campo(info, "Width"), Campo(info, "Height"));
@@ -196,23 +179,24 @@ QList<TVentanaX> TEscritorioWayland::VentanasXWayland() const {
         return ventanas;
     QProcessEnvironment entorno = Entorno();
     entorno.insert(QStringLiteral("DISPLAY"), xwayland_);
-    const QString ids = Correr(entorno, QStringLiteral("xdotool"),
-                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                QStringLiteral("--name"), QStringLiteral(".")});
+    const QString ids = ::Ejecutar(entorno, QStringLiteral("xdotool"),
+                                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), QStringLiteral(".")})
+                            .Salida;
     for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        bool bien = false;
-        const QString info =
-            Correr(entorno, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, &bien);
-        if (!bien || !info.contains(QStringLiteral("Map State: IsViewable")))
+        const TEjecucion info =
+            ::Ejecutar(entorno, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        if (!info.Bien || !info.Salida.contains(QStringLiteral("Map State: IsViewable")))
             continue;
-        QString titulo = Correr(entorno, QStringLiteral("xdotool"),
-                                {QStringLiteral("getwindowname"), id}, &bien);
+        const TEjecucion nombre =
+            ::Ejecutar(entorno, QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id});
+        QString titulo = nombre.Salida;
         titulo.chop(titulo.endsWith(QLatin1Char('\n')) ? 1 : 0);
-        if (bien && !titulo.isEmpty())
-            ventanas.append(
-                {id, titulo,
-                 QRect(Campo(info, "Absolute upper-left X"), Campo(info, "Absolute upper-left Y"),
-                       Campo(info, "Width"), Campo(info, "Height"))});
+        if (nombre.Bien && !titulo.isEmpty())
+            ventanas.append({id, titulo,
+                             QRect(Campo(info.Salida, "Absolute upper-left X"),
+                                   Campo(info.Salida, "Absolute upper-left Y"),
+                                   Campo(info.Salida, "Width"), Campo(info.Salida, "Height"))});
     }
     return ventanas;
 }
@@ -233,8 +217,10 @@ std::optional<TVentanaX> TEscritorioWayland::EsperarVentanaXWayland(const QStrin
 QPoint TEscritorioWayland::LugarPedidoXWayland(const QString& id) const {
     QProcessEnvironment entorno = Entorno();
     entorno.insert(QStringLiteral("DISPLAY"), xwayland_);
-    const QString pistas = Correr(entorno, QStringLiteral("xprop"),
-                                  {QStringLiteral("-id"), id, QStringLiteral("WM_NORMAL_HINTS")});
+    const QString pistas =
+        ::Ejecutar(entorno, QStringLiteral("xprop"),
+                   {QStringLiteral("-id"), id, QStringLiteral("WM_NORMAL_HINTS")})
+            .Salida;
     const QRegularExpression lugar(QStringLiteral("specified location: (-?\\d+), (-?\\d+)"));
     const auto encontrado = lugar.match(pistas);
     return encontrado.hasMatch()

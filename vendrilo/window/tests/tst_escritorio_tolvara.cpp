@@ -19,16 +19,6 @@ using namespace pantalla_tolvara;
 const QColor Granate(0x80, 0x00, 0x00);
 const QColor TinteSiembra(0xFF, 0xD8, 0xA0); // the cell the slow display writes
 
-// Runs one of the desktop's tools on it; true when it ran and succeeded.
-bool Herramienta(const TEscritorio& escritorio, const QString& programa,
-                 const QStringList& argumentos) {
-    QProcess proceso;
-    proceso.setProcessEnvironment(escritorio.Entorno());
-    proceso.start(programa, argumentos);
-    return proceso.waitForFinished(10000) && proceso.exitStatus() == QProcess::NormalExit &&
-           proceso.exitCode() == 0;
-}
-
 } // namespace
 
 class TPruebaEscritorioTolvara : public QObject {
@@ -132,10 +122,10 @@ private slots:
                 E().Tecla("F1");
             } else {
                 const QPoint imagen = Cliente() + QPoint(5, 150);
-                QVERIFY(Herramienta(E(), "xdotool",
-                                    {"mousemove", QString::number(imagen.x()),
-                                     QString::number(imagen.y()), "click", "--repeat", "2",
-                                     "--delay", "80", "1"}));
+                QVERIFY(E().Ejecutar("xdotool", {"mousemove", QString::number(imagen.x()),
+                                                 QString::number(imagen.y()), "click", "--repeat",
+                                                 "2", "--delay", "80", "1"})
+                            .Bien);
             }
         }
         QVERIFY2(EsperarCaja(), "no box opened");
@@ -209,10 +199,10 @@ private slots:
         for (const char* accion : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
                                    "_NET_WM_ACTION_RESIZE"})
             QVERIFY2(!acciones.contains(accion), accion);
-        QVERIFY(
-            Herramienta(E(), "wmctrl",
-                        {"-i", "-r", Hex(ventana_.Id), "-b", "add,maximized_vert,maximized_horz"}));
-        QVERIFY(Herramienta(E(), "wmctrl", {"-i", "-r", Hex(ventana_.Id), "-b", "add,above"}));
+        QVERIFY(E().Ejecutar("wmctrl", {"-i", "-r", Hex(ventana_.Id), "-b",
+                                        "add,maximized_vert,maximized_horz"})
+                    .Bien);
+        QVERIFY(E().Ejecutar("wmctrl", {"-i", "-r", Hex(ventana_.Id), "-b", "add,above"}).Bien);
         QStringList estado;
         QVERIFY2(E().EsperarQue([&] {
             estado = E().Propiedad(ventana_.Id, "_NET_WM_STATE");
@@ -247,7 +237,7 @@ private slots:
         // Both go: a window left shown would be blocked behind a hidden box.
         QVERIFY2(E().EsperarQue([&] { return !E().Visible(ventana_.Id); }),
                  "the window is shown, blocked behind a hidden box");
-        QVERIFY(Herramienta(E(), "xdotool", {"windowactivate", ventana_.Id}));
+        QVERIFY(E().Ejecutar("xdotool", {"windowactivate", ventana_.Id}).Bien);
         QVERIFY2(E().EsperarQue([&] { return E().Visible(ventana_.Id); }),
                  "the window did not come back");
         QVERIFY2(E().EsperarQue([&] { return E().Visible(caja->Id); }),

@@ -44,17 +44,9 @@ class TPruebaTeclasEscritorio : public QObject {
         } while (!fin.hasExpired());
         return false;
     }
-    // Runs one of the desktop's tools; true when it succeeded.
-    bool Herramienta(const QString& programa, const QStringList& argumentos) {
-        QProcess proceso;
-        proceso.setProcessEnvironment(E().Entorno());
-        proceso.start(programa, argumentos);
-        return proceso.waitForFinished(10000) && proceso.exitStatus() == QProcess::NormalExit &&
-               proceso.exitCode() == 0;
-    }
     // The title bar's close button, as the window manager sends it.
     bool CerrarDesdeElGestor() {
-        return Herramienta(QStringLiteral("wmctrl"), {"-i", "-c", Hex(ventana_.Id)});
+        return E().Ejecutar(QStringLiteral("wmctrl"), {"-i", "-c", Hex(ventana_.Id)}).Bien;
     }
     bool Termina(int ms = 20000) {
         return programa_->state() == QProcess::NotRunning || programa_->waitForFinished(ms);
@@ -159,7 +151,7 @@ private slots:
             E().Tecla("F3");
             QVERIFY(E().EsperarVentana(Caja));
         }
-        QVERIFY(Herramienta(QStringLiteral("xdotool"), {"windowclose", ventana_.Id}));
+        QVERIFY(E().Ejecutar(QStringLiteral("xdotool"), {"windowclose", ventana_.Id}).Bien);
         QVERIFY(Termina());
         QCOMPARE(programa_->exitStatus(), QProcess::NormalExit);
         QCOMPARE(programa_->exitCode(), 0);
