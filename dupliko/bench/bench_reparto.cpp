@@ -12,7 +12,7 @@
 // CARPETA holds cartas/1.gif .. 49.gif, nombres.txt and pensar.gif, as
 // dupliko/pictures does. Prints one line, times in ms, space separated:
 //   <deal of each round> ; <turn of each round> ; <peak resident kB of the process>
-//   ; <resident kB gained by turning the cards, in the last round>
+//   ; <resident kB gained by turning the cards, in the first round>
 // Draws are repeatable, so every run deals the same cards.
 
 #include "Entregados.h"
@@ -265,6 +265,6 @@ int main(int argc, char* argv[]) {
         std::printf(" %.2f", t.vuelta);
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    std::printf(" ; %ld ; %.0f\n", uso.ru_maxrss, tiempos.last().memoriaKb);
+    std::printf(" ; %ld ; %.0f\n", uso.ru_maxrss, tiempos.first().memoriaKb);
     return 0;
 }

@@ -18,6 +18,7 @@
 // The panes are the size of a card of a 12-pair board on a 1920 x 1080
 // screen, on the offscreen platform.
 
+#include "DecodificadorDibujo.h"
 #include "Entregados.h"
 #include "Gif.h"
 #include "PanelDibujo.h"
@@ -30,7 +31,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -119,9 +119,8 @@ void Parada(benchmark::State& estado, const QString& ruta) {
             EsperarMientras([panel] { return panel->Decodificando() && !panel->TieneDibujo(); },
                             300);
         }
-        EsperarMientras([&] { return QThreadPool::globalInstance()->activeThreadCount() > 0; },
-                        2000);
         tic.stop();
+        DecodificadorDibujo::EsperarTareas();
         estado.counters["parada_ms"] = double(maximo) / 1e6;
         estado.counters["memoria_MB"] = (Residente() - antes) / (1024.0 * 1024.0);
     }
@@ -162,6 +161,15 @@ int main(int argc, char** argv) {
         QDir(QStringLiteral(DUPLIKO_DIBUJOS)).filePath(QStringLiteral("cartas/12.gif"));
     Registrar(QStringLiteral("carta_entregada_12"), carta, "para comparar");
 
+    // Fonts and plugins load once, before anything is measured.
+    {
+        PanelDibujo panel;
+        panel.FijarSustituto(QStringLiteral("7"));
+        panel.Navegar(carta);
+        panel.show();
+        panel.repaint();
+        EsperarMientras([&panel] { return panel.Decodificando(); }, 2000);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,11 +6,13 @@
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QPromise>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <malloc.h>
 
 struct DecodificadorDibujo::Trabajo {
     Trabajo(const QString& r, const QSize& c) : ruta(r), caja(c) {}
@@ -112,6 +114,26 @@ int EsperaDelPresupuesto(int retardoMs, qint64 pixeles) {
     return int(std::chrono::duration_cast<std::chrono::milliseconds>(inicio - ahora).count());
 }
 
+// The threads that decode pictures, and no other work: one core fewer than
+// the machine has (at least one), so that with every decoder busy a core is
+// left for the window's thread.
+//
+// A GIF decoder composes each frame at the picture's own size (up to 16 MB)
+// before it is reduced. The C library would keep such freed blocks in the
+// decoding thread's own heap; served straight by the system from 1 MB up,
+// they go back to it as soon as they are freed.
+QThreadPool& PoolDibujos() {
+    static QThreadPool pool;
+    static const bool ajustado = [] {
+        constexpr int BloqueDelSistema = 1024 * 1024;
+        ::mallopt(M_MMAP_THRESHOLD, BloqueDelSistema);
+        pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        return true;
+    }();
+    Q_UNUSED(ajustado);
+    return pool;
+}
+
 } // namespace
 
 DecodificadorDibujo::DecodificadorDibujo(QObject* padre)
@@ -122,6 +144,10 @@ DecodificadorDibujo::DecodificadorDibujo(QObject* padre)
 
 DecodificadorDibujo::~DecodificadorDibujo() {
     Cancelar();
+}
+
+void DecodificadorDibujo::EsperarTareas() {
+    PoolDibujos().waitForDone();
 }
 
 void DecodificadorDibujo::Empezar(const QString& ruta, const QSize& caja) {
@@ -149,7 +175,7 @@ void DecodificadorDibujo::Lanzar() {
             Recibir(trabajo, vigia->future().result());
     });
     vigia->setFuture(promesa->future());
-    QThreadPool::globalInstance()->start([promesa, trabajo] {
+    PoolDibujos().start([promesa, trabajo] {
         promesa->start();
         promesa->addResult(Paso(*trabajo));
         promesa->finish();

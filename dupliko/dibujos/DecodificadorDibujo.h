@@ -4,18 +4,16 @@
 // data can be made slow, so the window's thread never reads, checks or
 // decodes a picture: it asks for one and shows what has arrived.
 //
-// Empezar hands the path and the box the picture is shown in to a task on
-// Qt's thread pool, which reads the file and checks its structure
-// (LecturaDibujo.h), then decodes its first frame straight at the size it is
-// shown (the picture fitted into the box, its proportions kept). The frame
-// arrives on the object's own thread as the signal Cuadro. A picture of one
-// frame is then done, and its bytes are let go. An animation keeps its bytes
-// and decodes each next frame only when the one shown has had its time, one
-// task a frame, never ahead; all the decoders of the program together decode
-// at most PixelesPorSegundo pixels a second (each frame counted at the
-// picture's own size, which is what a GIF decoder composes), so no animation
-// can keep a core busy. Cancelar (or a new Empezar, or destroying the object)
-// stops it: a task not yet started does nothing, one under way finishes its
+// Empezar hands the path and the box the picture is shown in to a task on a
+// thread pool of its own, which leaves a core to the window's thread, and reads the file and checks
+// its structure (LecturaDibujo.h), then decodes its first frame straight at the size it is shown
+// (the picture fitted into the box, its proportions kept). The frame arrives on the object's own
+// thread as the signal Cuadro. A picture of one frame is then done, and its bytes are let go. An
+// animation keeps its bytes and decodes each next frame only when the one shown has had its time,
+// one task a frame, never ahead; all the decoders of the program together decode at most
+// PixelesPorSegundo pixels a second (each frame counted at the picture's own size, which is what a
+// GIF decoder composes), so no animation can keep a core busy. Cancelar (or a new Empezar, or
+// destroying the object) stops it: a task not yet started does nothing, one under way finishes its
 // frame and the frame is dropped.
 
 #include <QImage>
@@ -45,6 +43,8 @@ public:
     void Cancelar();
     /// Whether a frame is still to come (the first one, or an animation's next).
     bool Activo() const { return trabajo_ != nullptr; }
+    /// Waits until every task of every decoder has ended (tests and benchmarks).
+    static void EsperarTareas();
 
     struct Trabajo;
     struct Resultado {

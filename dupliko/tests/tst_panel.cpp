@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 
 namespace {
 
@@ -46,7 +45,7 @@ private slots:
     void init() { ventana_ = std::make_unique<QWidget>(); }
     void cleanup() {
         ventana_.reset();
-        QThreadPool::globalInstance()->waitForDone();
+        DecodificadorDibujo::EsperarTareas();
     }
     void tapadoNoDecodificaYVisibleLlega();
     void darLaVueltaDescartaLoQueVenia();
@@ -94,7 +93,7 @@ void TPruebaPanel::darLaVueltaDescartaLoQueVenia() {
     QVERIFY(p->Decodificando());
     p->hide();
     QVERIFY(!p->Decodificando());
-    QThreadPool::globalInstance()->waitForDone();
+    DecodificadorDibujo::EsperarTareas();
     QCoreApplication::processEvents();
     QVERIFY(!p->TieneDibujo());
     // Face up again, it asks afresh.
