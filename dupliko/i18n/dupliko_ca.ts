@@ -263,6 +263,14 @@ Prova «%1 --help» per veure les opcions.
             <numerusform>%1 té %2 punts</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source> tiene %1 puntos</source>
+        <extracomment>The first player typed no name: the line begins where the name would be.</extracomment>
+        <translation>
+            <numerusform>El jugador 1 té %1 punt</numerusform>
+            <numerusform>El jugador 1 té %1 punts</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NombresDibujos</name>
@@ -456,7 +464,7 @@ Prova «%1 --help» per veure les opcions.
     </message>
     <message>
         <source>zapatilla</source>
-        <translation>bamba</translation>
+        <translation>sabatilla</translation>
     </message>
     <message>
         <source>gafas de sol</source>
@@ -513,6 +521,11 @@ Prova «%1 --help» per veure les opcions.
     <message>
         <source>juegas %1</source>
         <translation>torn de %1</translation>
+    </message>
+    <message>
+        <source>juegas </source>
+        <extracomment>The player on turn has no name.</extracomment>
+        <translation>et toca</translation>
     </message>
 </context>
 </TS>

@@ -263,6 +263,14 @@ Essayez «&#xa0;%1 --help&#xa0;» pour voir les options.
             <numerusform>%1 a %2 points</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source> tiene %1 puntos</source>
+        <extracomment>The first player typed no name: the line begins where the name would be.</extracomment>
+        <translation>
+            <numerusform>Le joueur 1 a %1 point</numerusform>
+            <numerusform>Le joueur 1 a %1 points</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NombresDibujos</name>
@@ -513,6 +521,11 @@ Essayez «&#xa0;%1 --help&#xa0;» pour voir les options.
     <message>
         <source>juegas %1</source>
         <translation>à toi, %1</translation>
+    </message>
+    <message>
+        <source>juegas </source>
+        <extracomment>The player on turn has no name.</extracomment>
+        <translation>à toi</translation>
     </message>
 </context>
 </TS>

@@ -263,6 +263,14 @@ Prova «%1 --help» per vedere le opzioni.
             <numerusform>%1 ha %2 punti</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source> tiene %1 puntos</source>
+        <extracomment>The first player typed no name: the line begins where the name would be.</extracomment>
+        <translation>
+            <numerusform>Il giocatore 1 ha %1 punto</numerusform>
+            <numerusform>Il giocatore 1 ha %1 punti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NombresDibujos</name>
@@ -513,6 +521,11 @@ Prova «%1 --help» per vedere le opzioni.
     <message>
         <source>juegas %1</source>
         <translation>tocca a %1</translation>
+    </message>
+    <message>
+        <source>juegas </source>
+        <extracomment>The player on turn has no name.</extracomment>
+        <translation>tocca a te</translation>
     </message>
 </context>
 </TS>

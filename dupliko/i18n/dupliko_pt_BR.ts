@@ -263,6 +263,14 @@ Experimente “%1 --help” para ver as opções.
             <numerusform>%1 tem %2 pontos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source> tiene %1 puntos</source>
+        <extracomment>The first player typed no name: the line begins where the name would be.</extracomment>
+        <translation>
+            <numerusform>O jogador 1 tem %1 ponto</numerusform>
+            <numerusform>O jogador 1 tem %1 pontos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NombresDibujos</name>
@@ -513,6 +521,11 @@ Experimente “%1 --help” para ver as opções.
     <message>
         <source>juegas %1</source>
         <translation>sua vez, %1</translation>
+    </message>
+    <message>
+        <source>juegas </source>
+        <extracomment>The player on turn has no name.</extracomment>
+        <translation>sua vez</translation>
     </message>
 </context>
 </TS>
