@@ -15,7 +15,7 @@
 namespace {
 
 QString escribir(const QTemporaryDir& dir, const QString& nombre, const QByteArray& datos) {
-    const QString ruta = dir.filePath(nombre);
+    QString ruta = dir.filePath(nombre);
     QFile f(ruta);
     if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size())
         return QString();
