@@ -378,6 +378,8 @@ void TPruebaInstalacion::discoLleno() {
     QDirIterator it(graficos_, QDir::Files | QDir::Hidden);
     while (it.hasNext())
         QVERIFY2(QFileInfo(it.next()).size() > 0, qPrintable(it.filePath()));
+    // The board plays with every card, moved or not.
+    QCOMPARE(ContarDibujos(LugaresTablero(programa_->path(), programa_->path())), 49);
 
     // Space freed: the next run finishes.
     QVERIFY(remontar(graficos_, QStringLiteral("size=4m")));
