@@ -40,7 +40,9 @@ function(juegos_test_environment test)
         LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen ${ARGN} "JUEGOS_ENTORNO_DE_LA_PRUEBA=${lista}")
 endfunction()
 
-# juegos_add_qtest(<name> SOURCES <files...> LIBRARIES <targets...> LABELS <labels...>)
+# juegos_add_qtest(<name> SOURCES <files...> LIBRARIES <targets...> LABELS <labels...>
+#                  [PROGRAM <target> <macro>] [DEFINITIONS <definitions...>]
+#                  [LAUNCHER <target>] [TIMEOUT <seconds>])
 #
 # Builds one Qt Test program and registers it with CTest. Every test runs on
 # the offscreen platform, so the suite needs no display, in an environment of
@@ -51,17 +53,50 @@ endfunction()
 #   escritorio  the real programs on a private Xvfb with openbox
 #   paquete     the installed tree and the Debian packages
 #   valgrind    the reruns under valgrind (juegos_add_valgrind_test)
+#
+# PROGRAM     a program the test starts: built before the test, its path
+#             given to the test's code as the string <macro>
+#             (PROGRAM Vendrilo TOLVARA_PROGRAMA).
+# DEFINITIONS more compile definitions of the test's code (NAME="value").
+# LAUNCHER    a program the test runs inside: CTest starts
+#             `<launcher> <test program>` (LAUNCHER en_escritorio for a test
+#             that opens its own windows on a private desktop).
+# TIMEOUT     the CTest timeout in seconds, 600 unless given.
 function(juegos_add_qtest name)
     if(NOT JUEGOS_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LAUNCHER;TIMEOUT" "SOURCES;LIBRARIES;LABELS;PROGRAM;DEFINITIONS"
+                          ${ARGN})
+    if(ARG_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "juegos_add_qtest(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 600)
+    endif()
+
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES} juegos_entorno_propio)
-    add_test(NAME ${name} COMMAND ${name})
+    target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
+    if(ARG_PROGRAM)
+        list(LENGTH ARG_PROGRAM partes)
+        if(NOT partes EQUAL 2)
+            message(FATAL_ERROR "juegos_add_qtest(${name}): PROGRAM takes a target and a macro name")
+        endif()
+        list(GET ARG_PROGRAM 0 programa)
+        list(GET ARG_PROGRAM 1 macro)
+        target_compile_definitions(${name} PRIVATE ${macro}="$<TARGET_FILE:${programa}>")
+        add_dependencies(${name} ${programa})
+    endif()
+
+    if(ARG_LAUNCHER)
+        add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     set_tests_properties(${name} PROPERTIES
         LABELS "${ARG_LABELS}"
-        TIMEOUT 600)
+        TIMEOUT ${ARG_TIMEOUT})
     juegos_test_environment(${name})
 endfunction()
 

@@ -189,11 +189,11 @@
     <name>LineaDeOrdenes</name>
     <message>
         <source>Muestra esta ayuda y termina.</source>
-        <translation>Shows this help and exits.</translation>
+        <translation>Show this help and exit.</translation>
     </message>
     <message>
         <source>Muestra la versión y termina.</source>
-        <translation>Shows the version and exits.</translation>
+        <translation>Show the version and exit.</translation>
     </message>
     <message>
         <source>valor</source>
@@ -252,8 +252,8 @@ Try &apos;%1 --help&apos; to see the options.
     <message numerus="yes">
         <source>%1 has acabado el brindol con  %2 intentos</source>
         <translation>
-            <numerusform>%1, you finished the brindol in %2 attempt</numerusform>
-            <numerusform>%1, you finished the brindol in %2 attempts</numerusform>
+            <numerusform>%1, you finished the BRINDOL in %2 try</numerusform>
+            <numerusform>%1, you finished the BRINDOL in %2 tries</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -261,6 +261,14 @@ Try &apos;%1 --help&apos; to see the options.
         <translation>
             <numerusform>%1 has %2 point</numerusform>
             <numerusform>%1 has %2 points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> tiene %1 puntos</source>
+        <extracomment>The first player typed no name: the line begins where the name would be.</extracomment>
+        <translation>
+            <numerusform>Player 1 has %1 point</numerusform>
+            <numerusform>Player 1 has %1 points</numerusform>
         </translation>
     </message>
 </context>
@@ -513,6 +521,11 @@ Try &apos;%1 --help&apos; to see the options.
     <message>
         <source>juegas %1</source>
         <translation>Your turn, %1</translation>
+    </message>
+    <message>
+        <source>juegas </source>
+        <extracomment>The player on turn has no name.</extracomment>
+        <translation>Your turn</translation>
     </message>
 </context>
 </TS>

@@ -53,7 +53,14 @@ LineasFinales TextosFinJuego(const Module1& m, int puntos1, int puntos2) {
                                   m.Nombre1, QString::number(intentos), lineas.inicioNombre1);
         return lineas;
     }
+    // Only the first of two players can be left without a name (AceptarNombres).
+    // The line then reads as the design's with an empty name; a translation
+    // may need other words for it.
     const auto linea = [](const QString& nombre, int puntos, qsizetype& inicio) {
+        if (nombre.isEmpty())
+            //: The first player typed no name: the line begins where the name would be.
+            return QCoreApplication::translate("Module1", " tiene %1 puntos", nullptr, puntos)
+                .arg(puntos);
         return ConNombre(
             QCoreApplication::translate("Module1", "%1 tiene %2 puntos", nullptr, puntos), nombre,
             QString::number(puntos), inicio);

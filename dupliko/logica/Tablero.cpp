@@ -71,6 +71,11 @@ void Tablero::DevolverFallo(int indice) {
 }
 
 QString Tablero::EnTurno(const QString& nombre) const {
+    // Without a name the label reads "juegas " as ever; a translation may want
+    // other words for it than for "juegas " and a name.
+    if (nombre.isEmpty())
+        //: The player on turn has no name.
+        return QCoreApplication::translate("Tablero", "juegas ");
     return QCoreApplication::translate("Tablero", "juegas %1").arg(nombre);
 }
 

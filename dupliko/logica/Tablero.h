@@ -13,8 +13,9 @@
 //
 // There is no turn variable: with two players the turn is read back from the
 // two name labels. The first player is on turn when label 0 reads "juegas "
-// and the first name, the second when label 1 reads "juegas " and the second
-// name; each test looks at its own label, so equal names still work.
+// and the first name (EnTurno), the second when label 1 reads "juegas " and
+// the second name; each test looks at its own label, so equal names still
+// work.
 
 #include "Module1.h"
 #include "Reparto.h"

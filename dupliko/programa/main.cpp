@@ -26,7 +26,7 @@ QIcon IconoPrograma() {
 
 int main(int argc, char* argv[]) {
     // The language comes first: the command line already answers in it.
-    Idioma idioma(LocaleDeMensajes(QProcessEnvironment::systemEnvironment()));
+    Idioma idioma(IdiomaPreferido(QProcessEnvironment::systemEnvironment(), IdiomasConCatalogo()));
     // --help, --version and a wrong option end here, before any display is needed.
     if (const std::optional<int> codigo = AtenderLineaOrdenes(argc, argv, idioma.Catalogo()))
         return *codigo;

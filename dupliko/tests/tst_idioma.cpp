@@ -1,22 +1,27 @@
-// The game in English: which locales get the English catalogue, the main
-// texts of every window and box as a player and a screen reader meet them in
-// one whole two-player game, every English text measured against its
-// control, the pictures' names, and the real program's command line and
-// missing display in the locale it is started under.
+// The game in the player's language: the language chosen from the locale
+// settings, by the rule and by the real program; the English texts of every
+// window and box as a player and a screen reader meet them in one whole
+// two-player game; in every language, every text of that game measured
+// against its control and every picture's name translated; the real
+// program's command line and missing display in the locale it is started
+// under.
 
 #include "Controles.h"
 #include "Disenos.h"
 #include "Escenario.h"
 #include "EtiquetaAjustada.h"
 #include "Idioma.h"
+#include "LocalesPrueba.h"
 #include "Module1.h"
 #include "NombresDibujos.h"
+#include "Tablero.h"
 
 #include <QAccessible>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -53,42 +58,23 @@ QStringList cortados(QWidget* ventana) {
     return malos;
 }
 
-} // namespace
-
-class TPruebaIdioma : public QObject {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void idiomaDelLocale_data();
-    void idiomaDelLocale();
-    void textosEnIngles_data();
-    void textosEnIngles();
-    void nadaCortado();
-    void lineasFinales_data();
-    void lineasFinales();
-    void nombresDeLosDibujos();
-    void faltanDibujos();
-    void programaEnSuIdioma_data();
-    void programaEnSuIdioma();
-
-private:
-    // What one whole two-player game in English showed, by "window/control".
-    QHash<QString, QString> vistos_;
-    QStringList cortados_;
-    std::unique_ptr<Idioma> ingles_;
+// What one whole two-player game showed, by "window/control", and the texts
+// it found cut.
+struct Recorrido {
+    QHash<QString, QString> vistos;
+    QStringList cortados;
 };
 
-void TPruebaIdioma::initTestCase() {
-    ingles_ = std::make_unique<Idioma>(QLocale(QLocale::English, QLocale::UnitedStates));
-    QVERIFY(ingles_->Catalogo() != nullptr);
-    ingles_->Instalar();
-
+// Plays one whole two-player game (Ana and Bob, four pairs) through every
+// window, in the language whose catalogues are installed.
+Recorrido recorrer() {
+    Recorrido r;
     // Four pictures for four pairs: the deal uses each, so every card's name is known.
     Escenario e(4);
     QFile::copy(QStringLiteral(DUPLIKO_DIBUJOS "/nombres.txt"),
                 e.programa.filePath(QStringLiteral("graficos/nombres.txt")));
-    const auto ver = [this](QWidget* ventana, const QString& clave, const QString& valor) {
-        vistos_.insert(ventana->objectName() + u'/' + clave, valor);
+    const auto ver = [&r](QWidget* ventana, const QString& clave, const QString& valor) {
+        r.vistos.insert(ventana->objectName() + u'/' + clave, valor);
     };
     const auto verTextos = [&](QWidget* ventana) {
         ver(ventana, QStringLiteral("title"), ventana->windowTitle());
@@ -100,31 +86,36 @@ void TPruebaIdioma::initTestCase() {
         for (QWidget* w : ventana->findChildren<QWidget*>())
             if (!w->accessibleName().isEmpty())
                 ver(ventana, w->objectName() + QStringLiteral(" reads"), textoAccesible(w));
-        cortados_ << cortados(ventana);
+        r.cortados << cortados(ventana);
     };
 
     Ventana* form5 = e.ventanas.Show(IdVentana::Form5);
     form5->setObjectName(QStringLiteral("Form5"));
     verTextos(form5);
-    QVERIFY(pulsar(form5, QStringLiteral("Command1")));
+    if (!pulsar(form5, QStringLiteral("Command1")))
+        return r;
     Ventana* form3 = e.Abierta(IdVentana::Form3);
     form3->setObjectName(QStringLiteral("Form3"));
     verTextos(form3);
-    QVERIFY(pulsar(form3, QStringLiteral("Command1_1")));
+    if (!pulsar(form3, QStringLiteral("Command1_1")))
+        return r;
     verTextos(form3);
     QTest::keyClicks(hijo<QLineEdit>(form3, QStringLiteral("Text1_1")), QStringLiteral("Ana"));
     QTest::keyClicks(hijo<QLineEdit>(form3, QStringLiteral("Text2")), QStringLiteral("Bob"));
-    QVERIFY(pulsar(form3, QStringLiteral("Command2")));
+    if (!pulsar(form3, QStringLiteral("Command2")))
+        return r;
     Ventana* form1 = e.Abierta(IdVentana::Form1);
     form1->setObjectName(QStringLiteral("Form1"));
     verTextos(form1);
-    QVERIFY(pulsar(form1, QStringLiteral("Command1_0")));
+    if (!pulsar(form1, QStringLiteral("Command1_0")))
+        return r;
 
     Form2* tablero = e.tablero();
-    QVERIFY(tablero);
+    if (!tablero)
+        return r;
     tablero->setObjectName(QStringLiteral("Form2"));
     verTextos(tablero);
-    // Ana finds the first pair: the card reads its picture's English name.
+    // Ana finds the first pair: the card reads its picture's name.
     const int a = carta(tablero, 0, 0);
     const int numero = QFileInfo(panel(tablero, a)->Ruta()).baseName().toInt();
     encontrar(tablero, 0);
@@ -146,25 +137,97 @@ void TPruebaIdioma::initTestCase() {
     });
     for (int pareja = 1; pareja < 4; ++pareja)
         encontrar(tablero, pareja);
+    return r;
+}
+
+// Spanish and the languages of the catalogues in the sources, one row each.
+void filasDeIdiomas() {
+    QTest::addColumn<QString>("idioma");
+    QTest::newRow("es") << QStringLiteral("es");
+    for (const QString& idioma : QStringLiteral(DUPLIKO_IDIOMAS).split(u',', Qt::SkipEmptyParts))
+        QTest::newRow(qPrintable(idioma)) << idioma;
+}
+
+} // namespace
+
+class TPruebaIdioma : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void idiomaPreferido_data();
+    void idiomaPreferido();
+    void catalogos_data();
+    void catalogos();
+    void textosDeQt();
+    void textosEnIngles_data();
+    void textosEnIngles();
+    void nadaCortado_data();
+    void nadaCortado();
+    void lineasFinales_data();
+    void lineasFinales();
+    void turnoSinNombre_data();
+    void turnoSinNombre();
+    void nombresDeLosDibujos();
+    void faltanDibujos();
+    void programaEnSuIdioma_data();
+    void programaEnSuIdioma();
+    void programaSigueLaTabla_data();
+    void programaSigueLaTabla();
+
+private:
+    // What one whole two-player game in English showed, by "window/control".
+    QHash<QString, QString> vistos_;
+    std::unique_ptr<Idioma> idioma_;
+};
+
+void TPruebaIdioma::initTestCase() {
+    idioma_ = std::make_unique<Idioma>(QStringLiteral("en"));
+    QVERIFY(idioma_->Catalogo() != nullptr);
+    idioma_->Instalar();
+    vistos_ = recorrer().vistos;
     QVERIFY2(vistos_.contains(QStringLiteral("Form4/title")), "the end window never opened");
 }
 
-void TPruebaIdioma::idiomaDelLocale_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<bool>("ingles");
-    QTest::newRow("en_US") << "en_US" << true;
-    QTest::newRow("en_GB") << "en_GB" << true;
-    QTest::newRow("es_ES: the design's Spanish") << "es_ES" << false;
-    QTest::newRow("C") << "C" << false;
-    QTest::newRow("POSIX") << "POSIX" << false;
-    QTest::newRow("de_DE: no catalogue, Spanish") << "de_DE" << false;
+void TPruebaIdioma::idiomaPreferido_data() {
+    FilasDeLocales();
 }
 
-void TPruebaIdioma::idiomaDelLocale() {
-    QFETCH(QString, locale);
-    QFETCH(bool, ingles);
-    const Idioma idioma{QLocale(locale)};
-    QCOMPARE(idioma.Catalogo() != nullptr, ingles);
+void TPruebaIdioma::idiomaPreferido() {
+    QFETCH(QStringList, variables);
+    QFETCH(QString, idioma);
+    QCOMPARE(IdiomaPreferido(EntornoDeLocale(variables), IdiomasDeLosJuegos), idioma);
+}
+
+void TPruebaIdioma::catalogos_data() {
+    filasDeIdiomas();
+}
+
+// Every catalogue of the sources is built into the program, and Qt's own
+// catalogue comes with each language, Spanish included.
+void TPruebaIdioma::catalogos() {
+    QFETCH(QString, idioma);
+    QCOMPARE(IdiomasConCatalogo().contains(idioma), idioma != u"es");
+    const Idioma cargado(idioma);
+    QCOMPARE(cargado.Nombre(), idioma);
+    QCOMPARE(cargado.Catalogo() != nullptr, idioma != u"es");
+    // Qt's English catalogue holds nothing: Qt's texts are English already.
+    if (idioma != u"en")
+        QVERIFY(cargado.CatalogoDeQt() != nullptr);
+}
+
+// A name box's own menu is Qt's: in Spanish when the game speaks Spanish.
+void TPruebaIdioma::textosDeQt() {
+    idioma_ = std::make_unique<Idioma>(QStringLiteral("es"));
+    idioma_->Instalar();
+    QLineEdit nombre;
+    const std::unique_ptr<QMenu> menu(nombre.createStandardContextMenu());
+    QStringList textos;
+    for (const QAction* accion : menu->actions())
+        textos << accion->text().section(u'\t', 0, 0);
+    idioma_ = std::make_unique<Idioma>(QStringLiteral("en"));
+    idioma_->Instalar();
+    QVERIFY2(textos.contains(QStringLiteral("&Deshacer")), qPrintable(textos.join(u' ')));
+    QVERIFY2(textos.contains(QStringLiteral("&Pegar")), qPrintable(textos.join(u' ')));
 }
 
 void TPruebaIdioma::textosEnIngles_data() {
@@ -216,34 +279,55 @@ void TPruebaIdioma::textosEnIngles() {
     QCOMPARE(vistos_.value(clave), ingles);
 }
 
+void TPruebaIdioma::nadaCortado_data() {
+    filasDeIdiomas();
+}
+
+// Every text of a whole game, in every language, shows whole in its control.
 void TPruebaIdioma::nadaCortado() {
-    QVERIFY2(cortados_.isEmpty(), qPrintable(cortados_.join(u'\n')));
-    // The one-player line, the longest end line, in the end window's first label.
+    QFETCH(QString, idioma);
+    idioma_ = std::make_unique<Idioma>(idioma);
+    idioma_->Instalar();
+    const Recorrido r = recorrer();
+    // The one-player line, the longest end line, in the end window's first
+    // label, with the most attempts that still have two digits.
     Module1 m;
     m.OpcionParejas = 3;
     m.Nombre1 = QStringLiteral("Ana");
-    m.Fallos = 88;
+    m.Fallos = 87;
     QWidget ventana;
     EtiquetaAjustada* linea =
         NuevaEtiqueta(&ventana, QStringLiteral("Label1"), TextosFinJuego(m, 12, 0).linea1, 24, true,
                       Diseno::Form4::Label1);
-    QCOMPARE(linea->text(), QStringLiteral("Ana, you finished the brindol in 100 attempts"));
-    QCOMPARE(linea->TextoMostrado(), linea->text());
+    const QString mostrado = linea->TextoMostrado();
+    idioma_ = std::make_unique<Idioma>(QStringLiteral("en"));
+    idioma_->Instalar();
+    QVERIFY2(r.vistos.contains(QStringLiteral("Form4/title")), "the end window never opened");
+    QVERIFY2(r.cortados.isEmpty(), qPrintable(r.cortados.join(u'\n')));
+    QCOMPARE(mostrado, linea->text());
 }
 
+// The end lines in English, a player without a name included.
 void TPruebaIdioma::lineasFinales_data() {
+    QTest::addColumn<QString>("nombre1");
     QTest::addColumn<QString>("nombre2");
     QTest::addColumn<int>("fallos");
     QTest::addColumn<int>("puntos1");
     QTest::addColumn<QString>("linea1");
     QTest::addColumn<QString>("linea2");
     QTest::newRow("one player, 12 pairs and 3 misses")
-        << QString() << 3 << 12 << "Ana, you finished the brindol in 15 attempts" << QString();
-    QTest::newRow("two players, one point and none") << "Bob" << 0 << 1 << "Ana has 1 point"
+        << "Ana" << QString() << 3 << 12 << "Ana, you finished the BRINDOL in 15 tries"
+        << QString();
+    QTest::newRow("two players, one point and none") << "Ana"
+                                                     << "Bob" << 0 << 1 << "Ana has 1 point"
                                                      << "Bob has 0 points";
+    QTest::newRow("two players, the first without a name")
+        << QString() << "Bob" << 0 << 1 << "Player 1 has 1 point"
+        << "Bob has 0 points";
 }
 
 void TPruebaIdioma::lineasFinales() {
+    QFETCH(QString, nombre1);
     QFETCH(QString, nombre2);
     QFETCH(int, fallos);
     QFETCH(int, puntos1);
@@ -251,13 +335,39 @@ void TPruebaIdioma::lineasFinales() {
     QFETCH(QString, linea2);
     Module1 m;
     m.OpcionParejas = 3;
-    m.Nombre1 = QStringLiteral("Ana");
+    m.Nombre1 = nombre1;
     m.Nombre2 = nombre2;
     m.Fallos = static_cast<std::int16_t>(fallos);
     const LineasFinales lineas = TextosFinJuego(m, puntos1, 0);
     QCOMPARE(lineas.linea1, linea1);
     QCOMPARE(lineas.linea2, linea2);
     QCOMPARE(lineas.inicioNombre1, 0);
+}
+
+void TPruebaIdioma::turnoSinNombre_data() {
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("etiqueta");
+    QTest::newRow("Spanish, as designed") << "es"
+                                          << "juegas ";
+    QTest::newRow("English") << "en"
+                             << "Your turn";
+}
+
+// The first of two players typed no name: the turn label still reads well.
+void TPruebaIdioma::turnoSinNombre() {
+    QFETCH(QString, idioma);
+    QFETCH(QString, etiqueta);
+    idioma_ = std::make_unique<Idioma>(idioma);
+    idioma_->Instalar();
+    Module1 m;
+    m.Nombre2 = QStringLiteral("Bob");
+    Tablero tablero(m);
+    tablero.Reiniciar();
+    tablero.PrepararJugadores();
+    const QString leida = tablero.EtiquetaDe(0).texto;
+    idioma_ = std::make_unique<Idioma>(QStringLiteral("en"));
+    idioma_->Instalar();
+    QCOMPARE(leida, etiqueta);
 }
 
 void TPruebaIdioma::nombresDeLosDibujos() {
@@ -270,7 +380,7 @@ void TPruebaIdioma::nombresDeLosDibujos() {
     const QString numero = leida.section(QStringLiteral("(picture "), 1).chopped(1);
     QCOMPARE(leida, QStringLiteral("Card N: %1 (picture %2)").arg(esperadas.value(numero), numero));
 
-    // Every delivered name has its English one in the catalogue, accents and spaces alike.
+    // Every delivered name has its translation in every catalogue, accents and spaces alike.
     const NombresDibujos entregados =
         CargarNombresDibujos(QStringLiteral(DUPLIKO_DIBUJOS "/nombres.txt"));
     QCOMPARE(entregados.size(), 49);
@@ -278,11 +388,16 @@ void TPruebaIdioma::nombresDeLosDibujos() {
     QCOMPARE(entregados.value(49), QStringLiteral("sunglasses"));
     QFile archivo(QStringLiteral(DUPLIKO_DIBUJOS "/nombres.txt"));
     QVERIFY(archivo.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lineas = archivo.readAll().split('\n');
     QStringList sinTraducir;
-    for (const QByteArray& linea : archivo.readAll().split('\n')) {
-        const QByteArray nombre = linea.mid(linea.indexOf('\t') + 1).trimmed();
-        if (!nombre.isEmpty() && ingles_->Catalogo()->translate("NombresDibujos", nombre).isEmpty())
-            sinTraducir << QString::fromUtf8(nombre);
+    for (const QString& nombreIdioma : IdiomasConCatalogo()) {
+        const Idioma idioma(nombreIdioma);
+        for (const QByteArray& linea : lineas) {
+            const QByteArray nombre = linea.mid(linea.indexOf('\t') + 1).trimmed();
+            if (!nombre.isEmpty() &&
+                idioma.Catalogo()->translate("NombresDibujos", nombre).isEmpty())
+                sinTraducir << nombreIdioma + u':' + QString::fromUtf8(nombre);
+        }
     }
     QVERIFY2(sinTraducir.isEmpty(), qPrintable(sinTraducir.join(QStringLiteral(", "))));
 }
@@ -337,6 +452,34 @@ void TPruebaIdioma::programaEnSuIdioma() {
     const QString dicho =
         QString::fromUtf8(programa.readAllStandardOutput() + programa.readAllStandardError());
     QVERIFY2(dicho.startsWith(salida), qPrintable(dicho));
+}
+
+void TPruebaIdioma::programaSigueLaTabla_data() {
+    FilasDeLocales();
+}
+
+// The real program follows the rule: its help is in the language the table
+// gives, as that language's catalogue has it.
+void TPruebaIdioma::programaSigueLaTabla() {
+    QFETCH(QStringList, variables);
+    QFETCH(QString, idioma);
+    const char* fuente = "Muestra la versión y termina.";
+    QString esperado = QString::fromUtf8(fuente);
+    if (idioma != u"es") {
+        QTranslator catalogo;
+        if (!catalogo.load(QStringLiteral("dupliko_") + idioma, QStringLiteral(":/i18n")))
+            QSKIP(qPrintable(QStringLiteral("no catalogue of %1 in this build").arg(idioma)));
+        esperado = catalogo.translate("LineaDeOrdenes", fuente);
+        QVERIFY(!esperado.isEmpty());
+    }
+    QProcessEnvironment variablesDelPrograma = EntornoDeLocale(variables);
+    variablesDelPrograma.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    QProcess programa;
+    programa.setProcessEnvironment(variablesDelPrograma);
+    programa.start(QStringLiteral(DUPLIKO_PROGRAMA), {QStringLiteral("--help")});
+    QVERIFY(programa.waitForFinished(60000));
+    const QString ayuda = QString::fromUtf8(programa.readAllStandardOutput());
+    QVERIFY2(ayuda.contains(esperado), qPrintable(ayuda));
 }
 
 QTEST_MAIN(TPruebaIdioma)

@@ -38,7 +38,7 @@ QString valorDe(const QString& desktop, const QString& clave) {
 
 } // namespace
 
-class TstInstalacionPaquete : public QObject {
+class TPruebaInstalacionPaquete : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -59,7 +59,7 @@ private:
     QTemporaryDir prefijo_;
 };
 
-void TstInstalacionPaquete::initTestCase() {
+void TPruebaInstalacionPaquete::initTestCase() {
     QVERIFY(prefijo_.isValid());
     const Resultado r = ejecutar(QStringLiteral(JUEGOS_CMAKE),
                                  {QStringLiteral("--install"), QStringLiteral(JUEGOS_BUILD),
@@ -67,14 +67,14 @@ void TstInstalacionPaquete::initTestCase() {
     QVERIFY2(r.terminado && r.codigo == 0, qPrintable(r.salida));
 }
 
-void TstInstalacionPaquete::archivosNecesarios_data() {
+void TPruebaInstalacionPaquete::archivosNecesarios_data() {
     QTest::addColumn<QString>("archivo");
     for (const QString& paquete : Paquetes)
         for (const QString& archivo : archivosImprescindibles(paquete))
             QTest::newRow(qPrintable(archivo)) << archivo;
 }
 
-void TstInstalacionPaquete::archivosNecesarios() {
+void TPruebaInstalacionPaquete::archivosNecesarios() {
     QFETCH(QString, archivo);
     const QFileInfo info(ruta(archivo));
     QVERIFY2(info.isFile() && info.size() > 0, qPrintable(info.filePath()));
@@ -82,7 +82,7 @@ void TstInstalacionPaquete::archivosNecesarios() {
         QVERIFY(info.isExecutable());
 }
 
-void TstInstalacionPaquete::soloLosProgramasEnGames() {
+void TPruebaInstalacionPaquete::soloLosProgramasEnGames() {
     // Dupliko reads its pictures from beside the program when anything of
     // the game lies there, so an installed games folder must hold nothing else.
     const QStringList games = QDir(ruta(QStringLiteral("games")))
@@ -90,7 +90,7 @@ void TstInstalacionPaquete::soloLosProgramasEnGames() {
     QCOMPARE(games, (QStringList{QStringLiteral("dupliko"), QStringLiteral("vendrilo")}));
 }
 
-void TstInstalacionPaquete::cartasEnSuCarpeta() {
+void TPruebaInstalacionPaquete::cartasEnSuCarpeta() {
     const QDir graficos(ruta(QStringLiteral("share/games/dupliko/graficos")));
     QCOMPARE(graficos.entryList(QDir::Files).size(), 49);
     for (int n = 1; n <= 49; ++n) {
@@ -99,7 +99,7 @@ void TstInstalacionPaquete::cartasEnSuCarpeta() {
     }
 }
 
-void TstInstalacionPaquete::iconosDeSuTamano() {
+void TPruebaInstalacionPaquete::iconosDeSuTamano() {
     const QDir hicolor(ruta(QStringLiteral("share/icons/hicolor")));
     int vistos = 0;
     for (const QString& tamano : hicolor.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -116,7 +116,7 @@ void TstInstalacionPaquete::iconosDeSuTamano() {
     QVERIFY(vistos >= 4);
 }
 
-void TstInstalacionPaquete::entradaDeMenu_data() {
+void TPruebaInstalacionPaquete::entradaDeMenu_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("programa");
     QTest::addColumn<QString>("categorias");
@@ -126,7 +126,7 @@ void TstInstalacionPaquete::entradaDeMenu_data() {
                              << QStringLiteral("Game;CardGame;");
 }
 
-void TstInstalacionPaquete::entradaDeMenu() {
+void TPruebaInstalacionPaquete::entradaDeMenu() {
     QFETCH(QString, id);
     QFETCH(QString, programa);
     QFETCH(QString, categorias);
@@ -141,9 +141,9 @@ void TstInstalacionPaquete::entradaDeMenu() {
     QCOMPARE(valorDe(desktop, QStringLiteral("StartupWMClass")), programa);
     QCOMPARE(valorDe(desktop, QStringLiteral("Icon")), id);
     QCOMPARE(valorDe(desktop, QStringLiteral("Categories")), categorias);
-    // Every shown key in English and in Spanish, the Spanish ones in Spanish.
+    // Every shown key in every language of the games, the Spanish ones in Spanish.
     for (const char* clave : {"Name", "GenericName", "Comment", "Keywords"}) {
-        for (const char* idioma : {"", "[en]", "[es]"})
+        for (const char* idioma : {"", "[en]", "[es]", "[ca]", "[fr]", "[it]", "[pt_BR]"})
             QVERIFY2(!valorDe(desktop, QLatin1String(clave) + QLatin1String(idioma)).isEmpty(),
                      qPrintable(QLatin1String(clave) + QLatin1String(idioma)));
         if (qstrcmp(clave, "Name") != 0)
@@ -153,14 +153,14 @@ void TstInstalacionPaquete::entradaDeMenu() {
     }
 }
 
-void TstInstalacionPaquete::datosAppStream_data() {
+void TPruebaInstalacionPaquete::datosAppStream_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("programa");
     QTest::newRow("Vendrilo") << IdVendrilo << QStringLiteral("vendrilo");
     QTest::newRow("Dupliko") << IdDupliko << QStringLiteral("dupliko");
 }
 
-void TstInstalacionPaquete::datosAppStream() {
+void TPruebaInstalacionPaquete::datosAppStream() {
     QFETCH(QString, id);
     QFETCH(QString, programa);
     const QString metainfo = ruta(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id));
@@ -194,7 +194,7 @@ void TstInstalacionPaquete::datosAppStream() {
     QVERIFY(texto.contains("<content_rating type=\"oars-1.1\""));
 }
 
-void TstInstalacionPaquete::manualSinAvisos_data() {
+void TPruebaInstalacionPaquete::manualSinAvisos_data() {
     QTest::addColumn<QString>("programa");
     QTest::addColumn<QString>("idioma");  // the reader's locale
     QTest::addColumn<QString>("carpeta"); // where man looks for that language
@@ -217,9 +217,35 @@ void TstInstalacionPaquete::manualSinAvisos_data() {
                                 << QStringLiteral("juego de parejas de dibujos para uno o dos "
                                                   "jugadores")
                                 << QStringLiteral(".SH TECLAS");
+    // The other languages: the locale, man's folder, then each game's NAME
+    // line and the keys' heading.
+    struct Idioma {
+        const char* locale;
+        const char* carpeta;
+        const char* vendrilo;
+        const char* dupliko;
+        const char* teclas;
+    };
+    for (const Idioma& i : {
+             Idioma{"ca_ES.UTF-8", "ca", "joc de sembra i captura contra l'ordinador",
+                    "joc de parelles de dibuixos per a un o dos jugadors", "TECLES"},
+             Idioma{"fr_FR.UTF-8", "fr", "jeu de semailles et de prises contre l'ordinateur",
+                    "jeu de paires d'images pour un ou deux joueurs", "TOUCHES"},
+             Idioma{"pt_BR.UTF-8", "pt_BR", "jogo de semeadura e captura contra o computador",
+                    "jogo de pares de figuras para um ou dois jogadores", "TECLAS"},
+             Idioma{"it_IT.UTF-8", "it", "gioco di semina e cattura contro il computer",
+                    "gioco di coppie di figure per uno o due giocatori", "TASTI"},
+         }) {
+        for (const char* programa : {"vendrilo", "dupliko"})
+            QTest::newRow(qPrintable(QLatin1String(programa) + u' ' + QLatin1String(i.carpeta)))
+                << QString::fromLatin1(programa) << QString::fromLatin1(i.locale)
+                << QStringLiteral("share/man/%1/man6").arg(i.carpeta)
+                << QString::fromUtf8(qstrcmp(programa, "vendrilo") == 0 ? i.vendrilo : i.dupliko)
+                << QStringLiteral(".SH ") + QString::fromLatin1(i.teclas);
+    }
 }
 
-void TstInstalacionPaquete::manualSinAvisos() {
+void TPruebaInstalacionPaquete::manualSinAvisos() {
     QFETCH(QString, programa);
     QFETCH(QString, idioma);
     QFETCH(QString, carpeta);
@@ -258,5 +284,5 @@ void TstInstalacionPaquete::manualSinAvisos() {
     QVERIFY2(texto.salida.contains(seccion), qPrintable(seccion));
 }
 
-QTEST_GUILESS_MAIN(TstInstalacionPaquete)
+QTEST_GUILESS_MAIN(TPruebaInstalacionPaquete)
 #include "tst_instalacion_paquete.moc"

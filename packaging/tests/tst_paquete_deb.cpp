@@ -129,7 +129,7 @@ Resultado aptGet(const QStringList& argumentos) {
 
 } // namespace
 
-class TstPaqueteDeb : public QObject {
+class TPruebaPaqueteDeb : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -160,7 +160,7 @@ private:
     QMap<QString, QStringList> lleva_; // package -> the files it holds
 };
 
-void TstPaqueteDeb::initTestCase() {
+void TPruebaPaqueteDeb::initTestCase() {
     for (const char* herramienta : {"dpkg-deb", "dpkg-shlibdeps", "lintian", "readelf"})
         QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty(),
                  herramienta);
@@ -187,12 +187,12 @@ void TstPaqueteDeb::initTestCase() {
     }
 }
 
-QString TstPaqueteDeb::campo(const QString& paquete, const QString& nombre) const {
+QString TPruebaPaqueteDeb::campo(const QString& paquete, const QString& nombre) const {
     return ejecutar(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), debs_[paquete], nombre}, 30)
         .salida.trimmed();
 }
 
-void TstPaqueteDeb::lintianSinErroresNiAvisos() {
+void TPruebaPaqueteDeb::lintianSinErroresNiAvisos() {
     // One run for all packages; every error and warning line names its tag.
     const Resultado r = ejecutar(
         QStringLiteral("lintian"),
@@ -207,7 +207,7 @@ void TstPaqueteDeb::lintianSinErroresNiAvisos() {
     QVERIFY2(r.codigo == 0, qPrintable(r.salida));
 }
 
-void TstPaqueteDeb::campos_data() {
+void TPruebaPaqueteDeb::campos_data() {
     QTest::addColumn<QString>("paquete");
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("contiene");
@@ -237,7 +237,7 @@ void TstPaqueteDeb::campos_data() {
                                       << QStringLiteral("Architecture") << QStringLiteral("all");
 }
 
-void TstPaqueteDeb::campos() {
+void TPruebaPaqueteDeb::campos() {
     QFETCH(QString, paquete);
     QFETCH(QString, nombre);
     QFETCH(QString, contiene);
@@ -245,13 +245,13 @@ void TstPaqueteDeb::campos() {
     QVERIFY2(valor.contains(contiene), qPrintable(nombre + QStringLiteral(": ") + valor));
 }
 
-void TstPaqueteDeb::contenido_data() {
+void TPruebaPaqueteDeb::contenido_data() {
     QTest::addColumn<QString>("paquete");
     for (const QString& paquete : Paquetes)
         QTest::newRow(qPrintable(paquete)) << paquete;
 }
 
-void TstPaqueteDeb::contenido() {
+void TPruebaPaqueteDeb::contenido() {
     QFETCH(QString, paquete);
     const QStringList archivos = lleva_[paquete];
     for (const QString& archivo : archivosImprescindibles(paquete))
@@ -276,7 +276,7 @@ void TstPaqueteDeb::contenido() {
     }
 }
 
-void TstPaqueteDeb::programasEndurecidos_data() {
+void TPruebaPaqueteDeb::programasEndurecidos_data() {
     QTest::addColumn<QString>("programa");
     QTest::addColumn<QString>("opcion"); // what readelf shows
     QTest::addColumn<QString>("contiene");
@@ -293,7 +293,7 @@ void TstPaqueteDeb::programasEndurecidos_data() {
     }
 }
 
-void TstPaqueteDeb::programasEndurecidos() {
+void TPruebaPaqueteDeb::programasEndurecidos() {
     QFETCH(QString, programa);
     QFETCH(QString, opcion);
     QFETCH(QString, contiene);
@@ -322,7 +322,7 @@ void TstPaqueteDeb::programasEndurecidos() {
 #endif
 }
 
-void TstPaqueteDeb::fortificadoAlCompilar() {
+void TPruebaPaqueteDeb::fortificadoAlCompilar() {
 #ifndef JUEGOS_ENDURECIDO
     QSKIP("built without JUEGOS_HARDEN");
 #endif
@@ -347,7 +347,7 @@ void TstPaqueteDeb::fortificadoAlCompilar() {
     QVERIFY(vistas > 20);
 }
 
-void TstPaqueteDeb::lineaDeOrdenesSinPantalla_data() {
+void TPruebaPaqueteDeb::lineaDeOrdenesSinPantalla_data() {
     QTest::addColumn<QString>("programa");
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<int>("codigo");
@@ -382,7 +382,7 @@ void TstPaqueteDeb::lineaDeOrdenesSinPantalla_data() {
     }
 }
 
-void TstPaqueteDeb::lineaDeOrdenesSinPantalla() {
+void TPruebaPaqueteDeb::lineaDeOrdenesSinPantalla() {
     QFETCH(QString, programa);
     QFETCH(QStringList, argumentos);
     QFETCH(int, codigo);
@@ -397,13 +397,13 @@ void TstPaqueteDeb::lineaDeOrdenesSinPantalla() {
         QVERIFY(s.error.contains(QStringLiteral("%1 --help").arg(programa)));
 }
 
-void TstPaqueteDeb::arrancaDesdeOtraCarpeta_data() {
+void TPruebaPaqueteDeb::arrancaDesdeOtraCarpeta_data() {
     QTest::addColumn<QString>("juego");
     QTest::newRow("Vendrilo") << QStringLiteral("vendrilo");
     QTest::newRow("Dupliko") << QStringLiteral("dupliko");
 }
 
-void TstPaqueteDeb::arrancaDesdeOtraCarpeta() {
+void TPruebaPaqueteDeb::arrancaDesdeOtraCarpeta() {
     QFETCH(QString, juego);
     const QStringList antes = arbol(raiz_.path());
     QTemporaryDir otra;
@@ -430,14 +430,14 @@ void TstPaqueteDeb::arrancaDesdeOtraCarpeta() {
     QVERIFY(arbol(otra.path()).isEmpty());
 }
 
-void TstPaqueteDeb::instalaYQuitaCadaPaquete_data() {
+void TPruebaPaqueteDeb::instalaYQuitaCadaPaquete_data() {
     QTest::addColumn<QStringList>("paquetes"); // installed together, the first one asked for
     QTest::newRow("vendrilo") << QStringList{QStringLiteral("vendrilo")};
     QTest::newRow("dupliko") << QStringList{QStringLiteral("dupliko"),
                                             QStringLiteral("dupliko-data")};
 }
 
-void TstPaqueteDeb::instalaYQuitaCadaPaquete() {
+void TPruebaPaqueteDeb::instalaYQuitaCadaPaquete() {
     QFETCH(QStringList, paquetes);
     // Installing changes the machine the tests run on: only when asked (CI
     // asks), never by default, not even as root.
@@ -492,5 +492,5 @@ void TstPaqueteDeb::instalaYQuitaCadaPaquete() {
         QVERIFY2(!QFileInfo::exists(carpeta), qPrintable(carpeta));
 }
 
-QTEST_GUILESS_MAIN(TstPaqueteDeb)
+QTEST_GUILESS_MAIN(TPruebaPaqueteDeb)
 #include "tst_paquete_deb.moc"

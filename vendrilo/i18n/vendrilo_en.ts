@@ -174,11 +174,11 @@ Try &apos;%1 --help&apos; to see the options.
     </message>
     <message>
         <source>&amp;Sí</source>
-        <translation>&amp;Yes</translation>
+        <translation>&amp;On</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;No</translation>
+        <translation>O&amp;ff</translation>
     </message>
     <message>
         <source>Ni&amp;vel</source>
@@ -253,9 +253,9 @@ Try &apos;%1 --help&apos; to see the options.
 &gt;&gt;&gt;Captures: If the last seed of a move falls into an opposing
    pit that then holds 2 or 3 seeds (it held 1 or 2 before the
    move), that pit is emptied and its seeds go to the score of
-   the player who moved. If the pit before it also holds 2 or
-   3, those seeds are captured too, whichever side of the
-   board that pit is on.
+   the player who moved. If the pit before it also holds 2 or 3
+   seeds, those are captured too, whichever side of the board
+   that pit is on.
 
 &gt;&gt;&gt;End: Either when 0 or 1 seeds are left, or when 2 seeds are
    left on the board and the player whose turn it is cannot
@@ -368,9 +368,9 @@ Click another pit</translation>
         <source>****Error en funcionalidad****
 
 No hay ninguna jugada anterior!!!!</source>
-        <translation>****Functionality error****
+        <translation>****Cannot step back****
 
-There is no previous move!!!!</translation>
+There is no move to take back.</translation>
     </message>
     <message>
         <source>¿Te quieres ir en serio?</source>
@@ -382,7 +382,7 @@ There is no previous move!!!!</translation>
 pasa un buen día  ;-)</source>
         <translation>See you next game!
 
-have a nice day  ;-)</translation>
+Have a nice day  ;-)</translation>
     </message>
     <message>
         <source>Excepción desconocida</source>

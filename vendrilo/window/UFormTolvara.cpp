@@ -38,8 +38,8 @@ const QColor VerdeAzulado(0x00, 0x80, 0x80);
 // Behind the two scores, so that they read well over the picture: the green
 // score reads 4.9:1 on it, the navy one 15:1.
 const QColor Crema(0xFF, 0xF8, 0xE8);
-// The design's window text, on the headings that take it: black as on the
-// light desktop it assumed, whatever scheme the desktop runs now.
+// The design's window text, on the headings that take it: black, whatever
+// scheme the desktop runs.
 const QColor Negro(0x00, 0x00, 0x00);
 } // namespace Color
 

@@ -4,8 +4,7 @@
 // object exists, so that --help and --version answer on standard output
 // without a display, and an unknown option is refused before any window is
 // tried. The options of Qt itself (-platform, -style, -display and the rest)
-// pass through untouched: the application object takes them afterwards, as
-// it always did.
+// pass through untouched: the application object takes them afterwards.
 
 #include <QString>
 #include <QStringList>

@@ -37,7 +37,8 @@ std::variant<int, TPlataforma> Preparar(int argc, char* argv[], TTraduccion& tra
 } // namespace
 
 int main(int argc, char* argv[]) {
-    TTraduccion traduccion(LocaleDeMensajes(QProcessEnvironment::systemEnvironment()));
+    TTraduccion traduccion(
+        IdiomaDelJugador(QProcessEnvironment::systemEnvironment(), IdiomasConCatalogo()));
     const std::variant<int, TPlataforma> preparado = Preparar(argc, argv, traduccion);
     if (const int* codigo = std::get_if<int>(&preparado))
         return *codigo;

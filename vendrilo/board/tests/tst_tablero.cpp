@@ -22,7 +22,7 @@ QString Texto(const TPozos& pits) {
 }
 } // namespace
 
-class TstTablero : public QObject {
+class TPruebaTablero : public QObject {
     Q_OBJECT
 
 private slots:
@@ -40,13 +40,13 @@ private slots:
     void puntosDeCadaLado();
 };
 
-void TstTablero::nuevoTableroEmpiezaConCuatroEnCadaCasilla_data() {
+void TPruebaTablero::nuevoTableroEmpiezaConCuatroEnCadaCasilla_data() {
     QTest::addColumn<int>("primero");
     QTest::newRow("user first") << 1;
     QTest::newRow("machine first") << 0;
 }
 
-void TstTablero::nuevoTableroEmpiezaConCuatroEnCadaCasilla() {
+void TPruebaTablero::nuevoTableroEmpiezaConCuatroEnCadaCasilla() {
     QFETCH(int, primero);
     const TTablero t(static_cast<std::uint8_t>(primero));
     QCOMPARE(Leer(t), TPozos({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
@@ -57,7 +57,7 @@ void TstTablero::nuevoTableroEmpiezaConCuatroEnCadaCasilla() {
     QVERIFY(!t.FinPartida());
 }
 
-void TstTablero::moverSiembraYCaptura_data() {
+void TPruebaTablero::moverSiembraYCaptura_data() {
     QTest::addColumn<TPozos>("antes");
     QTest::addColumn<int>("maq");
     QTest::addColumn<int>("usu");
@@ -103,7 +103,7 @@ void TstTablero::moverSiembraYCaptura_data() {
         << TPozos{0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << 2 << 2;
 }
 
-void TstTablero::moverSiembraYCaptura() {
+void TPruebaTablero::moverSiembraYCaptura() {
     QFETCH(TPozos, antes);
     QFETCH(int, maq);
     QFETCH(int, usu);
@@ -122,7 +122,7 @@ void TstTablero::moverSiembraYCaptura() {
     QCOMPARE(int(t.DameTurno()), turno);
 }
 
-void TstTablero::cambiarTurnoPasaSoloAQuienTieneSemillas_data() {
+void TPruebaTablero::cambiarTurnoPasaSoloAQuienTieneSemillas_data() {
     QTest::addColumn<TPozos>("pits");
     QTest::addColumn<int>("turno");
     QTest::addColumn<int>("turnoDespues");
@@ -138,7 +138,7 @@ void TstTablero::cambiarTurnoPasaSoloAQuienTieneSemillas_data() {
     QTest::newRow("empty board, machine to move: unchanged") << vacio << 0 << 0;
 }
 
-void TstTablero::cambiarTurnoPasaSoloAQuienTieneSemillas() {
+void TPruebaTablero::cambiarTurnoPasaSoloAQuienTieneSemillas() {
     QFETCH(TPozos, pits);
     QFETCH(int, turno);
     QFETCH(int, turnoDespues);
@@ -148,7 +148,7 @@ void TstTablero::cambiarTurnoPasaSoloAQuienTieneSemillas() {
     QCOMPARE(Leer(t), pits);
 }
 
-void TstTablero::finPartidaSegunSemillasRestantes_data() {
+void TPruebaTablero::finPartidaSegunSemillasRestantes_data() {
     QTest::addColumn<TPozos>("pits");
     QTest::addColumn<int>("turno");
     QTest::addColumn<bool>("fin");
@@ -171,7 +171,7 @@ void TstTablero::finPartidaSegunSemillasRestantes_data() {
     QTest::newRow("three seeds") << TPozos{1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0} << 1 << false;
 }
 
-void TstTablero::finPartidaSegunSemillasRestantes() {
+void TPruebaTablero::finPartidaSegunSemillasRestantes() {
     QFETCH(TPozos, pits);
     QFETCH(int, turno);
     QFETCH(bool, fin);
@@ -179,7 +179,7 @@ void TstTablero::finPartidaSegunSemillasRestantes() {
     QCOMPARE(Posicion(pits, 40, 2, turno).FinPartida(), fin);
 }
 
-void TstTablero::celdasSeLeenEnOrdenDeSiembra_data() {
+void TPruebaTablero::celdasSeLeenEnOrdenDeSiembra_data() {
     QTest::addColumn<int>("columna");
     QTest::addColumn<int>("fila");
     QTest::addColumn<int>("pit");
@@ -191,7 +191,7 @@ void TstTablero::celdasSeLeenEnOrdenDeSiembra_data() {
     QTest::newRow("any non-zero row is the user's") << 2 << 7 << 2;
 }
 
-void TstTablero::celdasSeLeenEnOrdenDeSiembra() {
+void TPruebaTablero::celdasSeLeenEnOrdenDeSiembra() {
     QFETCH(int, columna);
     QFETCH(int, fila);
     QFETCH(int, pit);
@@ -206,7 +206,7 @@ void TstTablero::celdasSeLeenEnOrdenDeSiembra() {
     QVERIFY(!Posicion(pits, 0, 0, 1).TieneSemillas(columna, fila));
 }
 
-void TstTablero::puntosDeCadaLado_data() {
+void TPruebaTablero::puntosDeCadaLado_data() {
     QTest::addColumn<int>("lado");
     QTest::addColumn<int>("puntos");
     QTest::newRow("side 1 is the user") << 1 << 9;
@@ -215,11 +215,11 @@ void TstTablero::puntosDeCadaLado_data() {
     QTest::newRow("side 255 counts as the machine") << 255 << 7;
 }
 
-void TstTablero::puntosDeCadaLado() {
+void TPruebaTablero::puntosDeCadaLado() {
     QFETCH(int, lado);
     QFETCH(int, puntos);
     QCOMPARE(Posicion(TPozos{}, 7, 9, 0).Puntos(static_cast<std::uint8_t>(lado)), puntos);
 }
 
-QTEST_APPLESS_MAIN(TstTablero)
+QTEST_APPLESS_MAIN(TPruebaTablero)
 #include "tst_tablero.moc"

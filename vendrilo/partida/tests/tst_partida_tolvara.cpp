@@ -40,7 +40,7 @@ private:
 
 } // namespace
 
-class TstPartidaTolvara : public QObject {
+class TPruebaPartidaTolvara : public QObject {
     Q_OBJECT
 
 private slots:
@@ -116,7 +116,7 @@ private slots:
     void veredicto();
 };
 
-void TstPartidaTolvara::comprobarJugada_data() {
+void TPruebaPartidaTolvara::comprobarJugada_data() {
     QTest::addColumn<TPozos>("pits");
     QTest::addColumn<int>("turno");
     QTest::addColumn<int>("col");
@@ -132,7 +132,7 @@ void TstPartidaTolvara::comprobarJugada_data() {
         << hueco << 0 << 1 << 1 << TRechazo::CasillaContraria;
 }
 
-void TstPartidaTolvara::comprobarJugada() {
+void TPruebaPartidaTolvara::comprobarJugada() {
     QFETCH(TPozos, pits);
     QFETCH(int, turno);
     QFETCH(int, col);
@@ -142,7 +142,7 @@ void TstPartidaTolvara::comprobarJugada() {
     QCOMPARE(ComprobarJugada(tablero, {col, fila}), rechazo);
 }
 
-void TstPartidaTolvara::turno_data() {
+void TPruebaPartidaTolvara::turno_data() {
     QTest::addColumn<TPozos>("pits");
     QTest::addColumn<int>("col");
     QTest::addColumn<QStringList>("informe");
@@ -163,7 +163,7 @@ void TstPartidaTolvara::turno_data() {
         << TPozos{0, 0, 0, 0, 2, 0, 2, 0, 0, 0, 0, 0} << 4 << QStringList{"fin 4,1"};
 }
 
-void TstPartidaTolvara::turno() {
+void TPruebaPartidaTolvara::turno() {
     QFETCH(TPozos, pits);
     QFETCH(int, col);
     QFETCH(QStringList, informe);
@@ -175,11 +175,11 @@ void TstPartidaTolvara::turno() {
     QCOMPARE(posiciones::TotalSemillas(tablero), semillas);
 }
 
-void TstPartidaTolvara::veredicto() {
+void TPruebaPartidaTolvara::veredicto() {
     QVERIFY(GanaUsuario(Posicion(TPozos{}, 24, 24, 1)));
     QVERIFY(GanaUsuario(Posicion(TPozos{}, 20, 28, 0)));
     QVERIFY(!GanaUsuario(Posicion(TPozos{}, 25, 23, 1)));
 }
 
-QTEST_APPLESS_MAIN(TstPartidaTolvara)
+QTEST_APPLESS_MAIN(TPruebaPartidaTolvara)
 #include "tst_partida_tolvara.moc"

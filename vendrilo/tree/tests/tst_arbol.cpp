@@ -31,7 +31,7 @@ long ContarNodos(const TArbol& nodo) {
 
 } // namespace
 
-class TstArbol : public QObject {
+class TPruebaArbol : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,7 +48,7 @@ private slots:
     void partidasAleatoriasConservanSemillasYCoincidenConMinimax();
 };
 
-void TstArbol::aperturaDeLaMaquinaJuegaLaColumnaCero() {
+void TPruebaArbol::aperturaDeLaMaquinaJuegaLaColumnaCero() {
     for (std::uint8_t nivel = 1; nivel <= 4; ++nivel) {
         const TArbol raiz(TTablero(0), nivel);
         for (const auto& hijo : raiz.Hijos) {
@@ -59,7 +59,7 @@ void TstArbol::aperturaDeLaMaquinaJuegaLaColumnaCero() {
     }
 }
 
-void TstArbol::eleccionSegunNivel_data() {
+void TPruebaArbol::eleccionSegunNivel_data() {
     QTest::addColumn<TPozos>("pits");
     QTest::addColumn<int>("nivel");
     QTest::addColumn<int>("jugada");
@@ -80,7 +80,7 @@ void TstArbol::eleccionSegunNivel_data() {
     QTest::newRow("empty columns are skipped") << sinCero << 1 << 1 << QList<int>{0, 0, 0, 0, 0};
 }
 
-void TstArbol::eleccionSegunNivel() {
+void TPruebaArbol::eleccionSegunNivel() {
     QFETCH(TPozos, pits);
     QFETCH(int, nivel);
     QFETCH(int, jugada);
@@ -97,13 +97,13 @@ void TstArbol::eleccionSegunNivel() {
     QCOMPARE(raiz.MejorJugada(), jugada);
 }
 
-void TstArbol::hojaCuentaLasCapturasAnteriores() {
+void TPruebaArbol::hojaCuentaLasCapturasAnteriores() {
     const TArbol hoja(Posicion(TPozos{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 10, 4, 0), 0);
     QVERIFY(hoja.EsHoja());
     QCOMPARE(hoja.Valorar(), 6);
 }
 
-void TstArbol::maquinaSinRespuestaDelUsuarioVuelveAMaximizar() {
+void TPruebaArbol::maquinaSinRespuestaDelUsuarioVuelveAMaximizar() {
     // The user's row is empty. Pit 6 sown into pit 7 keeps it that way, so
     // the machine moves again below that child; pit 11 feeds pit 0.
     const TArbol raiz(Posicion(TPozos{0, 0, 0, 0, 0, 0, 1, 0, 3, 0, 0, 1}, 0, 0, 0), 2);
@@ -119,7 +119,7 @@ void TstArbol::maquinaSinRespuestaDelUsuarioVuelveAMaximizar() {
     QCOMPARE(int(raiz.Hijos[0]->Posicion->DameTurno()), 1);
 }
 
-void TstArbol::unaSolaSemillaSeExpandeHastaElFondo() {
+void TPruebaArbol::unaSolaSemillaSeExpandeHastaElFondo() {
     // One seed walks around the board: a chain of four moves below the root,
     // although the game would already be over.
     const TArbol raiz(Posicion(TPozos{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}, 20, 27, 0), 4);
@@ -128,7 +128,7 @@ void TstArbol::unaSolaSemillaSeExpandeHastaElFondo() {
     QCOMPARE(raiz.Valorar(), -7);
 }
 
-void TstArbol::destruirLaRaizNoTocaElTableroDelLlamador() {
+void TPruebaArbol::destruirLaRaizNoTocaElTableroDelLlamador() {
     TTablero tablero = Posicion(TPozos{3, 5, 0, 1, 4, 6, 2, 3, 7, 1, 0, 4}, 6, 6, 0);
     const TPozos antes = Leer(tablero);
     {
@@ -142,7 +142,7 @@ void TstArbol::destruirLaRaizNoTocaElTableroDelLlamador() {
     QCOMPARE(int(tablero.DameTurno()), 0);
 }
 
-void TstArbol::nodosPorProfundidad_data() {
+void TPruebaArbol::nodosPorProfundidad_data() {
     QTest::addColumn<TPozos>("pits");
     QTest::addColumn<int>("turno");
     QTest::addColumn<QList<long>>("nodos"); // depths 1 to 4
@@ -164,7 +164,7 @@ void TstArbol::nodosPorProfundidad_data() {
         << QList<long>{7, 43, 259, 1555};
 }
 
-void TstArbol::nodosPorProfundidad() {
+void TPruebaArbol::nodosPorProfundidad() {
     QFETCH(TPozos, pits);
     QFETCH(int, turno);
     QFETCH(QList<long>, nodos);
@@ -176,7 +176,7 @@ void TstArbol::nodosPorProfundidad() {
     }
 }
 
-void TstArbol::partidasAleatoriasConservanSemillasYCoincidenConMinimax_data() {
+void TPruebaArbol::partidasAleatoriasConservanSemillasYCoincidenConMinimax_data() {
     QTest::addColumn<int>("primero");
     QTest::addColumn<int>("nivel");
     for (int primero : {1, 0}) {
@@ -187,7 +187,7 @@ void TstArbol::partidasAleatoriasConservanSemillasYCoincidenConMinimax_data() {
     }
 }
 
-void TstArbol::partidasAleatoriasConservanSemillasYCoincidenConMinimax() {
+void TPruebaArbol::partidasAleatoriasConservanSemillasYCoincidenConMinimax() {
     QFETCH(int, primero);
     QFETCH(int, nivel);
     constexpr int kPartidas = 25;
@@ -214,5 +214,5 @@ void TstArbol::partidasAleatoriasConservanSemillasYCoincidenConMinimax() {
     }
 }
 
-QTEST_APPLESS_MAIN(TstArbol)
+QTEST_APPLESS_MAIN(TPruebaArbol)
 #include "tst_arbol.moc"

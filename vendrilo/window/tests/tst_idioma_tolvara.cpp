@@ -1,7 +1,9 @@
-// The game in the player's language: the catalogue chosen from the locale,
-// the English texts through the real window and its boxes, the names a
-// screen reader reads, every text inside its control, and the program's
-// command line in both languages.
+// The game in the player's language: the language chosen from the locale
+// settings, by the rule and by the real program; the English texts through
+// the real window and its boxes and the names a screen reader reads; and in
+// every language, every text inside its control and no access key twice in
+// one menu.
+#include "LocalesPrueba.h"
 #include "UAccesibleTolvara.h"
 #include "UTextosTolvara.h"
 #include "UTraduccionTolvara.h"
@@ -11,6 +13,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDateTime>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
@@ -30,7 +33,15 @@ using TRespuesta = TEntorno::TRespuesta;
 
 namespace {
 
-const QLocale Ingles(QLocale::English, QLocale::UnitedStates);
+const QString Ingles = QStringLiteral("en");
+
+// Spanish and the languages of the catalogues in the sources, one row each.
+void FilasDeIdiomas() {
+    QTest::addColumn<QString>("idioma");
+    QTest::newRow("es") << QStringLiteral("es");
+    for (const QString& idioma : QStringLiteral(TOLVARA_IDIOMAS).split(u',', Qt::SkipEmptyParts))
+        QTest::newRow(qPrintable(idioma)) << idioma;
+}
 
 const QString Ayuda =
     QStringLiteral("             TOLVARA\n"
@@ -48,9 +59,9 @@ const QString Ayuda =
                    ">>>Captures: If the last seed of a move falls into an opposing\n"
                    "   pit that then holds 2 or 3 seeds (it held 1 or 2 before the\n"
                    "   move), that pit is emptied and its seeds go to the score of\n"
-                   "   the player who moved. If the pit before it also holds 2 or\n"
-                   "   3, those seeds are captured too, whichever side of the\n"
-                   "   board that pit is on.\n"
+                   "   the player who moved. If the pit before it also holds 2 or 3\n"
+                   "   seeds, those are captured too, whichever side of the board\n"
+                   "   that pit is on.\n"
                    "\n"
                    ">>>End: Either when 0 or 1 seeds are left, or when 2 seeds are\n"
                    "   left on the board and the player whose turn it is cannot\n"
@@ -92,7 +103,7 @@ class TPruebaIdiomaTolvara : public QObject, public TVentanaPrueba {
     std::unique_ptr<TTraduccion> traduccion_;
 
     // The window opened again with the catalogues of `idioma`.
-    [[nodiscard]] bool AbrirEn(const QLocale& idioma) {
+    [[nodiscard]] bool AbrirEn(const QString& idioma) {
         CerrarVentana();
         traduccion_ = std::make_unique<TTraduccion>(idioma);
         traduccion_->Instalar();
@@ -155,26 +166,50 @@ private slots:
         traduccion_.reset();
     }
 
-    // English for every English-speaking locale; the texts as written for
-    // Spanish, for "C" and for a language the game has no catalogue of.
-    void eleccion_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("idioma");
-        QTest::newRow("en_US") << "en_US"
-                               << "en";
-        QTest::newRow("en_GB") << "en_GB"
-                               << "en";
-        QTest::newRow("es_ES") << "es_ES"
-                               << "";
-        QTest::newRow("C") << "C"
-                           << "";
-        QTest::newRow("de_DE, no catalogue") << "de_DE"
-                                             << "";
-    }
+    // The first language of the player's order of preference that the game speaks.
+    void eleccion_data() { FilasDeLocales(); }
     void eleccion() {
-        QFETCH(QString, locale);
+        QFETCH(QStringList, variables);
         QFETCH(QString, idioma);
-        QCOMPARE(TTraduccion(QLocale(locale)).Idioma(), idioma);
+        QCOMPARE(IdiomaDelJugador(EntornoDeLocale(variables), IdiomasDeLosJuegos), idioma);
+    }
+
+    // Every catalogue of the sources is built into the program and loads, and
+    // Qt's own catalogue comes with each language, Spanish included.
+    void catalogos_data() { FilasDeIdiomas(); }
+    void catalogos() {
+        QFETCH(QString, idioma);
+        QCOMPARE(IdiomasConCatalogo().contains(idioma), idioma != u"es");
+        const TTraduccion traduccion(idioma);
+        QCOMPARE(traduccion.Idioma(), idioma);
+        QCOMPARE(traduccion.ConCatalogo(), idioma != u"es");
+        // Qt's English catalogue holds nothing: Qt's texts are English already.
+        if (idioma != u"en")
+            QVERIFY(traduccion.ConTextosDeQt());
+    }
+
+    // The real program follows the same rule: its help is in the language
+    // the table gives, as that language's catalogue has it.
+    void programaEnSuIdioma_data() { FilasDeLocales(); }
+    void programaEnSuIdioma() {
+        QFETCH(QStringList, variables);
+        QFETCH(QString, idioma);
+        QString esperado = QStringLiteral("Muestra la versión y termina.");
+        if (idioma != u"es") {
+            QTranslator catalogo;
+            if (!catalogo.load(QStringLiteral("vendrilo_") + idioma, QStringLiteral(":/i18n")))
+                QSKIP(qPrintable(QStringLiteral("no catalogue of %1 in this build").arg(idioma)));
+            esperado = catalogo.translate("LineaOrdenes", esperado.toUtf8().constData());
+            QVERIFY(!esperado.isEmpty());
+        }
+        QProcessEnvironment ambiente = EntornoDeLocale(variables);
+        ambiente.insert("PATH", qEnvironmentVariable("PATH"));
+        QProcess programa;
+        programa.setProcessEnvironment(ambiente);
+        programa.start(QStringLiteral(TOLVARA_PROGRAMA), {"--help"});
+        QVERIFY(programa.waitForFinished(60000));
+        const QString ayuda = QString::fromUtf8(programa.readAllStandardOutput());
+        QVERIFY2(ayuda.contains(esperado), qPrintable(ayuda));
     }
 
     // The window's captions and the menu in English.
@@ -191,8 +226,8 @@ private slots:
             {"BIniUsu", "&Player starts"},
             {"BIniMaq", "&Computer starts"},
             {"BRetardo", "&Delay"},
-            {"BSi", "&Yes"},
-            {"BNo", "&No"},
+            {"BSi", "&On"},
+            {"BNo", "O&ff"},
             {"BNivel", "&Level"},
             {"B1", "&1 Beginner"},
             {"B2", "&2 Normal"},
@@ -211,8 +246,11 @@ private slots:
         QCOMPARE(Leyendas().value(control, "(no such control)"), texto);
     }
 
-    // No two items of one menu share an access key.
+    // No two items of one menu share an access key, in any language.
+    void teclasDeAcceso_data() { FilasDeIdiomas(); }
     void teclasDeAcceso() {
+        QFETCH(QString, idioma);
+        QVERIFY(AbrirEn(idioma));
         form->Image1DblClick();
         for (const QWidget* menu : std::initializer_list<const QWidget*>{
                  form->MainMenu1, form->BJuego, form->BNuevo, form->BRetardo, form->BNivel}) {
@@ -250,11 +288,11 @@ private slots:
             << "doble clic" << QStringList{"Keyboard shortcut for Step Back\n      Ctrl+P"};
         QTest::newRow("step back without a game")
             << "paso atras"
-            << QStringList{"****Functionality error****\n\nThere is no previous move!!!!"};
+            << QStringList{"****Cannot step back****\n\nThere is no move to take back."};
         QTest::newRow("help") << "F1" << QStringList{Ayuda};
         QTest::newRow("leaving") << "Ctrl+S"
                                  << QStringList{"Do you really want to leave?",
-                                                "See you next game!\n\nhave a nice day  ;-)"};
+                                                "See you next game!\n\nHave a nice day  ;-)"};
     }
     void mensajes() {
         QFETCH(QString, accion);
@@ -336,15 +374,11 @@ private slots:
     }
 
     // Every caption within its control, with the font it is drawn in, in
-    // the language the window was designed in and in English; the menu bar
-    // holds all its items on one row.
-    void sinCortes_data() {
-        QTest::addColumn<QLocale>("idioma");
-        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
-        QTest::newRow("English") << Ingles;
-    }
+    // every language; the menu bar holds all its items on one row (the menus
+    // take the width their items need).
+    void sinCortes_data() { FilasDeIdiomas(); }
     void sinCortes() {
-        QFETCH(QLocale, idioma);
+        QFETCH(QString, idioma);
         QVERIFY(AbrirEn(idioma));
         form->Image1DblClick();
         for (QLabel* etiqueta : {form->Label1, form->Label2, form->Label3}) {
@@ -363,6 +397,68 @@ private slots:
                         .horizontalAdvance(QString(accion->text()).remove(u'&')) < caja.width());
         }
         QCOMPARE(form->size(), QSize(431, 185 + barra->height()));
+    }
+
+    // Every box of the game, opened for real in every language, shows each
+    // line of its text whole, unbroken, inside the screen (1024 x 768, where
+    // a box breaks lines wider than 500 pixels).
+    void cajasSinCortes_data() { FilasDeIdiomas(); }
+    void cajasSinCortes() {
+        QFETCH(QString, idioma);
+        QVERIFY(AbrirEn(idioma));
+        QStringList textos{Textos::Traducido(Textos::Anuncio) + u'6',
+                           QString::fromStdString(Textos::Ayuda())};
+        for (const char* texto :
+             {Textos::Enhorabuena, Textos::OtraVez, Textos::CasillaContraria, Textos::CasillaVacia,
+              Textos::NotaPasoAtras, Textos::SinJugadaAnterior, Textos::Despedida,
+              Textos::ExcepcionDesconocida, Textos::PreguntaSalir})
+            textos << Textos::Traducido(texto);
+        const QRect pantalla = form->screen()->availableGeometry();
+        TEntornoReal real;
+        for (const QString& texto : textos) {
+            QString problema = QStringLiteral("never opened");
+            AlAbrirseCaja([&](QMessageBox* caja) {
+                const auto* etiqueta = caja->findChild<QLabel*>("qt_msgbox_label");
+                int ancho = 0;
+                for (const QString& linea : texto.split(u'\n'))
+                    ancho = std::max(ancho, etiqueta->fontMetrics().horizontalAdvance(linea));
+                problema.clear();
+                if (etiqueta->wordWrap() || ancho > etiqueta->contentsRect().width())
+                    problema = QStringLiteral("a line %1 px wide in %2 px")
+                                   .arg(ancho)
+                                   .arg(etiqueta->contentsRect().width());
+                else if (!pantalla.contains(caja->geometry()))
+                    problema = QStringLiteral("the box leaves the screen");
+                caja->buttons().constLast()->click();
+            });
+            if (texto == Textos::Traducido(Textos::PreguntaSalir))
+                (void)real.Confirmar(form.get(), texto);
+            else
+                real.Mensaje(form.get(), texto);
+            QVERIFY2(problema.isEmpty(), qPrintable(texto + u'\n' + problema));
+        }
+    }
+
+    // Qt's own texts in the language spoken, Spanish included: a box's OK button.
+    void textosDeQt_data() {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("aceptar");
+        QTest::newRow("Spanish") << "es"
+                                 << "Aceptar";
+        QTest::newRow("Catalan") << "ca"
+                                 << "D'acord";
+    }
+    void textosDeQt() {
+        QFETCH(QString, idioma);
+        QFETCH(QString, aceptar);
+        QVERIFY(AbrirEn(idioma));
+        QString boton;
+        AlAbrirseCaja([&](QMessageBox* caja) {
+            boton = caja->button(QMessageBox::Ok)->text();
+            caja->accept();
+        });
+        TEntornoReal().Mensaje(form.get(), Textos::Traducido(Textos::Despedida));
+        QCOMPARE(boton, aceptar);
     }
 
     // The real boxes: the help titled with the game's name, its longest
@@ -445,7 +541,7 @@ private slots:
             << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=es:en"} << QStringList{"--help"}
             << "Uso: Vendrilo [opciones]\n\n"
             << "";
-        QTest::newRow("--help, English preferred to German")
+        QTest::newRow("--help, English after German")
             << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:en"} << QStringList{"--help"}
             << "Usage: Vendrilo [options]\n\n"
             << "";
@@ -486,5 +582,20 @@ private slots:
     }
 };
 
-QTEST_MAIN(TPruebaIdiomaTolvara)
+int main(int argc, char* argv[]) {
+    // One screen of 1024 x 768 pixels: a box there breaks lines wider than 500
+    // pixels, as on any larger screen.
+    QTemporaryDir configuracion;
+    QFile pantalla(configuracion.filePath(QStringLiteral("pantalla.json")));
+    if (!pantalla.open(QIODevice::WriteOnly) ||
+        pantalla.write(R"({"screens":[{"name":"pantalla","x":0,"y":0,"width":1024,"height":768,)"
+                       R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})") <= 0)
+        return 2;
+    pantalla.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + pantalla.fileName()).toLocal8Bit());
+    QApplication aplicacion(argc, argv);
+    TPruebaIdiomaTolvara prueba;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&prueba, argc, argv);
+}
 #include "tst_idioma_tolvara.moc"
