@@ -14,6 +14,7 @@
 #include "LocalesPrueba.h"
 #include "Module1.h"
 #include "NombresDibujos.h"
+#include "ServiciosReales.h"
 #include "Tablero.h"
 
 #include <QAccessible>
@@ -22,9 +23,11 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -283,7 +286,8 @@ void TPruebaIdioma::nadaCortado_data() {
     filasDeIdiomas();
 }
 
-// Every text of a whole game, in every language, shows whole in its control.
+// Every text of a whole game and of its box, in every language, shows whole
+// in its control.
 void TPruebaIdioma::nadaCortado() {
     QFETCH(QString, idioma);
     idioma_ = std::make_unique<Idioma>(idioma);
@@ -300,11 +304,32 @@ void TPruebaIdioma::nadaCortado() {
         NuevaEtiqueta(&ventana, QStringLiteral("Label1"), TextosFinJuego(m, 12, 0).linea1, 24, true,
                       Diseno::Form4::Label1);
     const QString mostrado = linea->TextoMostrado();
+    // The game's one box, opened for real: its text on one unbroken line.
+    const QString aviso = QCoreApplication::translate("Form2", "NO ENCUENTRO LOS DIBUJOS");
+    QString caja = QStringLiteral("never opened");
+    QTimer sondeo;
+    connect(&sondeo, &QTimer::timeout, [&] {
+        auto* abierta = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!abierta)
+            return;
+        const auto* etiqueta = abierta->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const int ancho = etiqueta->fontMetrics().horizontalAdvance(aviso);
+        caja = etiqueta->wordWrap() || ancho > etiqueta->contentsRect().width()
+                   ? QStringLiteral("%1 px of text in %2 px")
+                         .arg(ancho)
+                         .arg(etiqueta->contentsRect().width())
+                   : QString();
+        abierta->accept();
+    });
+    sondeo.start(20);
+    AvisosReales().Mostrar(TituloPrograma(), aviso);
+    sondeo.stop();
     idioma_ = std::make_unique<Idioma>(QStringLiteral("en"));
     idioma_->Instalar();
     QVERIFY2(r.vistos.contains(QStringLiteral("Form4/title")), "the end window never opened");
     QVERIFY2(r.cortados.isEmpty(), qPrintable(r.cortados.join(u'\n')));
     QCOMPARE(mostrado, linea->text());
+    QVERIFY2(caja.isEmpty(), qPrintable(aviso + u'\n' + caja));
 }
 
 // The end lines in English, a player without a name included.
