@@ -1,23 +1,29 @@
 // Times the deal of a 12-pair board as a player starts it, with the real
 // windows and picture panes: from the click on "12 PAREJAS" to the board
 // shown and painted; then the turn of the first card, from the click on it to
-// its picture painted. Each round builds the windows afresh over a program
-// folder holding the pictures of CARPETA and goes from the splash window to
-// the pairs window by its buttons, untimed.
+// its picture painted (decoded off the window's thread); then the growth of
+// resident memory once the cards are turned, pair after pair, until all but
+// the last one (which would end the game) are face up. Each round builds the windows afresh over a
+// program folder holding the pictures of CARPETA and goes from the splash window to the pairs
+// window by its buttons, untimed.
 //
 //   bench_reparto CARPETA [RONDAS]      (default 10 rounds)
 //
 // CARPETA holds cartas/1.gif .. 49.gif, nombres.txt and pensar.gif, as
 // dupliko/pictures does. Prints one line, times in ms, space separated:
 //   <deal of each round> ; <turn of each round> ; <peak resident kB of the process>
+//   ; <resident kB gained by turning the cards, in the first round>
 // Draws are repeatable, so every run deals the same cards.
 
 #include "Entregados.h"
+#include "Form2.h"
 #include "Formularios.h"
+#include "PanelDibujo.h"
 #include "Ventanas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,6 +34,7 @@
 #include <functional>
 #include <random>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -139,7 +146,54 @@ void clicIzquierdo(QWidget* control) {
 struct Tiempos {
     double reparto;
     double vuelta;
+    double memoriaKb; // resident memory gained by turning the cards
 };
+
+double ResidenteKb() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        fallar("no puedo leer /proc/self/statm");
+    const QList<QByteArray> campos = statm.readAll().split(' ');
+    return campos.size() > 1 ? campos[1].toDouble() * double(::sysconf(_SC_PAGESIZE)) / 1024 : 0;
+}
+
+PanelDibujo* Panel(QWidget* tablero, int carta) {
+    auto* panel = tablero->findChild<PanelDibujo*>(QStringLiteral("WebBrowser1_%1").arg(carta));
+    if (panel == nullptr)
+        fallar("no veo un dibujo");
+    return panel;
+}
+
+// Turns the cards pair by pair from the one already face up, leaving the last
+// card down; returns once every face-up card shows its picture.
+double VolverCartas(Form2* tablero) {
+    const double antes = ResidenteKb();
+    const Tablero& juego = tablero->TableroDeJuego();
+    const int parejas = juego.NumParejas();
+    // The partner of card 0 first, as card 0 waits for its second card; then
+    // the other pairs; the very last card stays down.
+    std::vector<int> orden;
+    for (int k = 0; k < parejas; ++k) {
+        const auto& fila = juego.Parejas()[std::size_t(k)];
+        if (fila[0] == 0 || fila[1] == 0)
+            orden.insert(orden.begin(), fila[0] == 0 ? fila[1] : fila[0]);
+        else
+            orden.insert(orden.end(), {fila[0], fila[1]});
+    }
+    orden.pop_back();
+    for (int c : orden)
+        clicIzquierdo(tablero->findChild<QWidget*>(QStringLiteral("Frame1_%1").arg(c)));
+    const QDeadlineTimer hasta(30000);
+    const auto faltan = [&] {
+        for (int c = 0; c < 2 * parejas; ++c)
+            if (Panel(tablero, c)->isVisible() && !Panel(tablero, c)->TieneDibujo())
+                return true;
+        return false;
+    };
+    while (faltan() && !hasta.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return ResidenteKb() - antes;
+}
 
 // One round: the deal and the turn of the first card.
 Tiempos ronda(Contexto& contexto) {
@@ -168,8 +222,10 @@ Tiempos ronda(Contexto& contexto) {
     auto* dibujo = tablero->findChild<QWidget*>(QStringLiteral("WebBrowser1_0"));
     if (carta == nullptr || dibujo == nullptr)
         fallar("no veo la primera carta");
-    t.vuelta =
-        cronometrar([&] { clicIzquierdo(carta); }, [dibujo](QWidget* w) { return w == dibujo; });
+    auto* panel = static_cast<PanelDibujo*>(dibujo);
+    t.vuelta = cronometrar([&] { clicIzquierdo(carta); },
+                           [panel](QWidget* w) { return w == panel && panel->TieneDibujo(); });
+    t.memoriaKb = VolverCartas(static_cast<Form2*>(tablero));
     return t;
 }
 
@@ -209,6 +265,6 @@ int main(int argc, char* argv[]) {
         std::printf(" %.2f", t.vuelta);
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    std::printf(" ; %ld\n", uso.ru_maxrss);
+    std::printf(" ; %ld ; %.0f\n", uso.ru_maxrss, tiempos.first().memoriaKb);
     return 0;
 }

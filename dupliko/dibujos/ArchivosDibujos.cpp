@@ -22,11 +22,25 @@ int ContarDibujos(const QString& carpeta) {
     return n - 1;
 }
 
-QString CarpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma) {
+LugaresDibujos LugaresTablero(const QString& carpetaActual, const QString& carpetaPrograma) {
     QString enActual = RutaGraficos(carpetaActual);
     if (QFileInfo(enActual).isDir())
-        return enActual;
-    const QString enPrograma = RutaGraficos(carpetaPrograma);
-    return ContarDibujos(carpetaPrograma) > ContarDibujos(enPrograma) ? carpetaPrograma
-                                                                      : enPrograma;
+        return {enActual, carpetaPrograma};
+    return {RutaGraficos(carpetaPrograma), carpetaPrograma};
+}
+
+QString BuscarDibujo(const LugaresDibujos& lugares, int numero) {
+    for (const QString& carpeta : {lugares.graficos, lugares.programa}) {
+        QString ruta = RutaDibujo(carpeta, numero);
+        if (QFileInfo(ruta).isFile())
+            return ruta;
+    }
+    return QString();
+}
+
+int ContarDibujos(const LugaresDibujos& lugares) {
+    int n = 1;
+    while (!BuscarDibujo(lugares, n).isEmpty())
+        ++n;
+    return n - 1;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 // The names on disk of the pictures: the folder "graficos" that holds the
-// cards, and a card picture's file name, its number followed by ".gif". The
-// board's pictures are the files 1.gif, 2.gif, ... of its picture folder and
-// only the unbroken run from 1 counts: the count stops at the first number
-// whose file is missing, and a missing folder counts as no pictures.
+// cards, and a card picture's file name, its number followed by ".gif".
+//
+// Where the board finds its cards. It reads "graficos" in the working folder,
+// or, when the working folder has none, "graficos" in the program's folder;
+// a card missing there is looked for beside the program, card by card, where
+// the first run's set-up leaves any card it could not move (a read-only or
+// full "graficos", a run cut short). The pictures are the files 1.gif, 2.gif,
+// ... and only the unbroken run from 1 counts: the count stops at the first
+// number found in neither place, and a missing folder holds no pictures.
 
 #include <QString>
 
@@ -23,9 +28,18 @@ QString RutaGraficos(const QString& carpeta);
 /// Largest n such that 1.gif .. n.gif all exist as plain files in the folder.
 int ContarDibujos(const QString& carpeta);
 
-/// The folder the board reads pictures from: "graficos" in the working folder;
-/// when the working folder has none, "graficos" in the program's folder, or the
-/// program's folder itself when more cards follow one another there (a folder
-/// where "graficos" could not be made or filled: the cards are read where they
-/// lie). On a tie "graficos" wins.
-QString CarpetaDibujosTablero(const QString& carpetaActual, const QString& carpetaPrograma);
+/// The two places the board looks in for each card, in this order.
+struct LugaresDibujos {
+    QString graficos; // the picture folder
+    QString programa; // the program's folder, where undelivered cards stay
+};
+
+/// The places for a board started in carpetaActual by a program in carpetaPrograma.
+LugaresDibujos LugaresTablero(const QString& carpetaActual, const QString& carpetaPrograma);
+
+/// Full path of card n: in "graficos" when it is a plain file there, else
+/// beside the program; empty when neither place has it.
+QString BuscarDibujo(const LugaresDibujos& lugares, int numero);
+
+/// Largest n such that 1.gif .. n.gif are all found in one place or the other.
+int ContarDibujos(const LugaresDibujos& lugares);

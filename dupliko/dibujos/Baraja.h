@@ -1,10 +1,9 @@
 #pragma once
 
-// Everything a board needs to deal one game, without a window: the picture
-// folder ("graficos" in the working folder, else the program's), the count of
-// its unbroken run of pictures, the pictures' names, the deal, and the picture
-// each card shows. The generator is seeded once per deal, before anything
-// else; with fewer pictures than pairs there is nothing to deal, and the board
+// Everything a board needs to deal one game, without a window: where it finds
+// its cards (ArchivosDibujos.h), the count of their unbroken run, the
+// pictures' names, the deal, and the file each card shows. The generator is seeded once per deal,
+// before anything else; with fewer pictures than pairs there is nothing to deal, and the board
 // reports it.
 
 #include "ArchivosDibujos.h"
@@ -17,13 +16,11 @@
 #include <optional>
 
 struct Baraja {
-    QString carpeta;        // the picture folder the deal drew from
+    LugaresDibujos lugares; // where the deal found its cards
     NombresDibujos nombres; // the pictures' names, as many as its names file gives
     Reparto reparto;
     std::array<int, MaxCartas> dibujos{}; // picture number on each card in play, 0 elsewhere
-
-    /// Full path of the picture on card carta.
-    QString RutaDeCarta(int carta) const;
+    std::array<QString, MaxCartas> rutas; // full path of the picture on each card in play
 };
 
 /// Deals numParejas pairs from the pictures the board finds; nothing (too few
@@ -32,7 +29,7 @@ std::optional<Baraja> PrepararBaraja(int numParejas, const QString& carpetaActua
                                      const QString& carpetaPrograma, Azar& azar);
 
 /// One line for standard error when the board finds too few pictures: the
-/// folder it read, how many pictures follow one another there, and the first
+/// picture folder it read, how many pictures follow one another, and the first
 /// card, from 1.gif to the one that ends the run, that is missing or cannot be
 /// shown, with why ("no existe", "no hay permiso para leerlo", ...).
-QString ExplicarFaltaDibujos(const QString& carpeta, int numParejas);
+QString ExplicarFaltaDibujos(const LugaresDibujos& lugares, int numParejas);

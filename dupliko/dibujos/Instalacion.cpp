@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,19 +74,42 @@ void BorrarProvisionales(const QDir& graficos, OperacionesArchivos& op) {
     }
 }
 
-// Two names of one file (a "graficos" that links back to the program's folder).
-bool MismoArchivo(const QString& a, const QString& b) {
-    struct stat sa {};
-    struct stat sb {};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+struct Identidad {
+    dev_t dispositivo = 0;
+    ino_t nodo = 0;
+    bool enlaceSimbolico = false;
+    bool existe = false;
+};
+
+// The file a name stands for, following a symbolic link when seguir is set.
+Identidad IdentidadDe(const QString& ruta, bool seguir) {
+    struct stat datos {};
+    const QByteArray nativa = QFile::encodeName(ruta);
+    const int r = seguir ? ::stat(nativa.constData(), &datos) : ::lstat(nativa.constData(), &datos);
+    if (r != 0)
+        return {};
+    return {datos.st_dev, datos.st_ino, S_ISLNK(datos.st_mode), true};
 }
 
-// One card: moved, finished when a cut run had already copied it, or left.
+bool Mismo(const Identidad& a, const Identidad& b) {
+    return a.existe && b.existe && a.dispositivo == b.dispositivo && a.nodo == b.nodo;
+}
+
+// One card: moved, finished when a cut run had already copied or linked it, or left.
 bool PonerCarta(const QString& origen, const QString& destino, OperacionesArchivos& op) {
-    if (MismoArchivo(origen, destino))
-        return false;
+    if (Mismo(IdentidadDe(origen, true), IdentidadDe(destino, true))) {
+        // Two names of one file. When "graficos" links back to the program's
+        // folder they are one name, and nothing may go; otherwise the card was
+        // linked into "graficos" by a move cut before its old name went.
+        const bool unaCarpeta = Mismo(IdentidadDe(QFileInfo(origen).path(), true),
+                                      IdentidadDe(QFileInfo(destino).path(), true));
+        const Identidad nombreOrigen = IdentidadDe(origen, false);
+        const Identidad nombreDestino = IdentidadDe(destino, false);
+        if (unaCarpeta || nombreOrigen.enlaceSimbolico || nombreDestino.enlaceSimbolico ||
+            !Mismo(nombreOrigen, nombreDestino))
+            return false;
+        return op.Borrar(origen);
+    }
     if (QFileInfo(destino).isFile() && !QFileInfo(destino).isSymLink() &&
         MismoContenido(origen, destino))
         return op.Borrar(origen);
@@ -93,6 +117,28 @@ bool PonerCarta(const QString& origen, const QString& destino, OperacionesArchiv
         return false;
     return MoverArchivo(origen, destino, op);
 }
+
+// Holds the set-up to one run at a time: a lock on the folder "graficos", let
+// go when the run ends, also when it is killed. A second run that finds the
+// lock taken leaves the set-up to the first.
+class Cerrojo {
+public:
+    explicit Cerrojo(const QString& carpeta)
+        : fd_(::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        tomado_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~Cerrojo() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Cerrojo(const Cerrojo&) = delete;
+    Cerrojo& operator=(const Cerrojo&) = delete;
+    bool Tomado() const { return tomado_; }
+
+private:
+    int fd_;
+    bool tomado_ = false;
+};
 
 } // namespace
 
@@ -153,7 +199,8 @@ bool OperacionesReales::Borrar(const QString& ruta) {
 bool MoverArchivo(const QString& origen, const QString& destino, OperacionesArchivos& op) {
     if (!QFileInfo(origen).isFile() || QFileInfo::exists(destino) || QFileInfo(destino).isSymLink())
         return false;
-    if (op.Renombrar(origen, destino))
+    // A symbolic link renamed elsewhere may point nowhere: its content moves.
+    if (!QFileInfo(origen).isSymLink() && op.Renombrar(origen, destino))
         return true;
     return CopiarYBorrar(origen, destino, op);
 }
@@ -169,6 +216,9 @@ ResultadoInstalacion PrepararCarpetaDibujos(const QString& carpetaPrograma,
             return resultado;
         resultado.carpetaCreada = true;
     }
+    const Cerrojo cerrojo(carpeta);
+    if (!cerrojo.Tomado())
+        return resultado;
     const QDir graficos(carpeta);
     BorrarProvisionales(graficos, op);
     for (int n = 1; n <= DibujosEntregados; ++n) {

@@ -7,6 +7,10 @@
 // moment (a power cut, a killed process) and the next run finishes it, since
 // it looks at each card again:
 // - a card missing from the program's folder is skipped;
+// - a card given as a symbolic link moves as its content (copied, then named,
+//   as below), never as a link that would point nowhere from "graficos";
+// - a card whose two names are one file (a move cut after the card was linked
+//   into "graficos" and before its old name went) loses its old name;
 // - a card already in "graficos" is never replaced: the original stays where
 //   it was, and is removed only when it is byte for byte the same (a move cut
 //   between its copy and the removal of the original); an empty file in
@@ -17,8 +21,12 @@
 //   failure (no space, no permission) removes the temporary file and leaves
 //   the original, so a card's name never holds an empty or partial picture.
 //   Temporary files left by a cut run are removed on the next one.
+// One run at a time does the set-up: it holds a lock on "graficos", and a run
+// that finds it held (two first runs at once) leaves the set-up to the other.
 // When the folder cannot be created (a read-only program folder) nothing is
-// written; the board then reads the cards where they lie (Reparto.h).
+// written. The board finds each card in "graficos", else beside the program
+// (ArchivosDibujos.h), so a set-up that could not finish still plays with
+// every card there is.
 //
 // Where the delivered pictures live. A copy run from its build or unpacked
 // folder keeps them beside the program: "pensar.gif", the numbered cards or

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,18 +54,36 @@ LecturaDibujo LeerDibujo(const QString& ruta) {
         lectura.motivo = MotivoDibujo::DemasiadoGrande;
         return lectura;
     }
-    // One byte more than allowed tells a file that grew since it was measured.
-    QByteArray datos = archivo.read(MaxBytesDibujo + 1);
-    if (datos.size() > MaxBytesDibujo) {
+    // Read as the structure check asks for more, in blocks, never past the
+    // trailer's block; one byte more than allowed tells a file that grew.
+    QByteArray datos;
+    bool grande = false;
+    const LeerMasGif leer = [&](std::size_t n) {
+        constexpr qint64 Bloque = 64 * 1024;
+        while (qint64(datos.size()) < qint64(n) && !grande) {
+            const qint64 falta = std::max<qint64>(qint64(n) - datos.size(), Bloque);
+            const QByteArray trozo =
+                archivo.read(std::min<qint64>(falta, MaxBytesDibujo + 1 - datos.size()));
+            if (trozo.isEmpty())
+                break;
+            datos.append(trozo);
+            grande = datos.size() > MaxBytesDibujo;
+        }
+        return std::span<const unsigned char>(
+            reinterpret_cast<const unsigned char*>(datos.constData()), std::size_t(datos.size()));
+    };
+    lectura.estructura = AnalizarGif(leer);
+    if (grande) {
         lectura.motivo = MotivoDibujo::DemasiadoGrande;
         return lectura;
     }
-    lectura.estructura = AnalizarGif(
-        {reinterpret_cast<const unsigned char*>(datos.constData()), std::size_t(datos.size())});
     if (!lectura.estructura.Valida()) {
         lectura.motivo = MotivoDibujo::NoEsGif;
         return lectura;
     }
+    // Only the stream up to its trailer is handed on.
+    datos.truncate(qsizetype(lectura.estructura.largo));
+    datos.squeeze();
     lectura.motivo = MotivoDibujo::Ninguno;
     lectura.datos = std::move(datos);
     return lectura;

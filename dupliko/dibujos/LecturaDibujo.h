@@ -3,9 +3,10 @@
 // Reading a picture file before anything decodes it. The file is opened
 // without blocking and checked on the open handle, so a named pipe, a device
 // or a folder put in its place is refused and never waited on; only a plain
-// file of at most MaxBytesDibujo is read, and its bytes are handed on only
-// when their GIF structure passes (EstructuraGif.h). What is handed on is
-// exactly what was checked: the decoder reads these bytes, not the file again.
+// file of at most MaxBytesDibujo is read, and only as far as its GIF structure
+// goes (EstructuraGif.h): bytes after the trailer are never kept. Its bytes are
+// handed on only when the structure passes. What is handed on is exactly what
+// was checked: the decoder reads these bytes, not the file again.
 
 #include "EstructuraGif.h"
 

@@ -7,7 +7,9 @@
 // - Uniforme: a picture of one colour as runs of 1, 2, 3, ... pixels, then
 //   runs as long as the full table allows; a few hundred kilobytes describe
 //   hundreds of millions of pixels, as a hostile file would.
-// Also the crafted pictures that the structure check must refuse.
+// Also the crafted pictures that the structure check must refuse, the
+// decompression bombs a hostile file could be, and valid pictures padded with
+// bytes after their end.
 
 #include "EstructuraGif.h"
 
@@ -109,6 +111,11 @@ public:
             bytes_.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
         }
     }
+    /// The animation loops forever (the application extension decoders read).
+    Escritor& Repetir() {
+        bytes_.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+        return *this;
+    }
     /// A frame at 0, 0 shown for the given hundredths of a second.
     Escritor& Cuadro(int ancho, int alto, const QByteArray& lzw, int minimo, int retardo = 10) {
         bytes_.append("\x21\xF9\x04\x00", 4);
@@ -156,6 +163,27 @@ inline QByteArray Ruidoso(int lado) {
     return Escritor(lado, lado, colores).Cuadro(lado, lado, Literal(pixeles, 4), 4).Fin();
 }
 
+/// A decompression bomb: frames of 1 x 1 pixel, each of about bytes of LZW
+/// data that fill the table once, never clear it, then repeat its longest
+/// entry (each 12-bit code about 4,000 pixels).
+inline QByteArray Bomba(qint64 bytes, int cuadros = 1, bool repite = false) {
+    // Past the first few kilobytes each code of 1.5 bytes stands for 4093 pixels.
+    const QByteArray lzw = Uniforme(std::max<qint64>(bytes, 8 * 1024) * 4093 * 2 / 3, 2);
+    Escritor escritor(1, 1, {Qt::red, Qt::blue});
+    if (repite)
+        escritor.Repetir();
+    for (int i = 0; i < cuadros; ++i)
+        escritor.Cuadro(1, 1, lzw, 2, 0);
+    return escritor.Fin();
+}
+
+/// A valid picture of lado x lado followed by bytes up to total in all.
+inline QByteArray Acolchado(int lado, qint64 total) {
+    QByteArray bytes = Liso(lado, lado, Qt::darkGreen);
+    bytes.append(QByteArray(qsizetype(total - bytes.size()), '\x55'));
+    return bytes;
+}
+
 struct Artificial {
     QString nombre;
     QByteArray bytes;
@@ -182,6 +210,17 @@ inline QList<Artificial> Artificiales() {
         {QStringLiteral("cuadro de 65535 en una cabecera de 64"), cuadroMaximo},
         {QStringLiteral("20 cuadros del mayor tamano"), animado.Fin()},
         {QStringLiteral("truncado a la mitad"), entero.left(entero.size() / 2)},
+    };
+}
+
+/// The decompression bombs, each refused by its structure.
+inline QList<Artificial> Bombas() {
+    return {
+        {QStringLiteral("bomba de 100 KB"), Bomba(100 * 1024)},
+        {QStringLiteral("bomba de 1 MB"), Bomba(1024 * 1024)},
+        {QStringLiteral("bomba de 15 MB"), Bomba(15 * 1024 * 1024)},
+        {QStringLiteral("bomba animada de 1 MB que se repite"), Bomba(512 * 1024, 2, true)},
+        {QStringLiteral("1000 cuadros de bombas de 9 KB"), Bomba(9 * 1024, 1000, true)},
     };
 }
 

@@ -23,3 +23,15 @@ inline void crearDibujos(const QString& carpeta, int primero, int ultimo) {
     for (int n = primero; n <= ultimo; ++n)
         crearDibujo(RutaDibujo(carpeta, n), n);
 }
+
+// What this process has read so far, in bytes, from files, pipes and the
+// like (Linux's count); -1 where it cannot be known.
+inline qint64 bytesLeidos() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linea : io.readAll().split('\n'))
+        if (linea.startsWith("rchar:"))
+            return linea.mid(6).trimmed().toLongLong();
+    return -1;
+}

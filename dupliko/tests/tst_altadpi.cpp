@@ -72,11 +72,12 @@ void TPruebaAltaDpi::tableroEnSuSitio() {
     // The second player's label at a third of the screen from the right:
     // left 12800, top -25 twips.
     QCOMPARE(hijo<QLabel>(t, QStringLiteral("Label1_1"))->pos(), QPoint(853, -2));
-    for (int c = 0; c < MaxCartas; ++c)
-        QVERIFY(panel(t, c)->TieneDibujo());
     encontrar(t, 0);
     encontrar(t, 1);
     voltear(t, carta(t, 2, 0));
+    for (const int c :
+         {carta(t, 0, 0), carta(t, 0, 1), carta(t, 1, 0), carta(t, 1, 1), carta(t, 2, 0)})
+        QTRY_VERIFY(panel(t, c)->TieneDibujo());
     // The frame of a card is drawn at device pixels too.
     QCOMPARE(marco(t, 0)->grab().size(), marco(t, 0)->size() * 2);
 
@@ -109,16 +110,17 @@ void TPruebaAltaDpi::panelDibujaEnPixelesDelDispositivo() {
     QWidget ventana;
     ventana.resize(100, 100);
     auto* panelDibujo = new PanelDibujo(&ventana);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     if (leidoA.isValid()) {
         panelDibujo->setGeometry(QRect(QPoint(10, 10), leidoA));
         panelDibujo->Navegar(ruta);
-        QVERIFY(panelDibujo->TieneDibujo());
+        QTRY_VERIFY(panelDibujo->TieneDibujo());
     }
     panelDibujo->setGeometry(QRect(QPoint(10, 10), logico));
     if (!leidoA.isValid())
         panelDibujo->Navegar(ruta);
-    ventana.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    QTRY_VERIFY(panelDibujo->TieneDibujo() && !panelDibujo->Decodificando());
     const QImage imagen = panelDibujo->grab().toImage();
     QCOMPARE(imagen.size(), logico * 2);
     // Each device pixel keeps its own column: black, white, black, ...

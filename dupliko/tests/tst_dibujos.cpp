@@ -48,6 +48,7 @@ private slots:
     void defectosDeEstructura_data();
     void defectosDeEstructura();
     void entregadosAceptados();
+    void soloHastaElFinal();
     void motivos_data();
     void motivos();
     void explicacion_data();
@@ -84,6 +85,8 @@ void TPruebaDibujos::artificialesRechazados_data() {
     QCOMPARE(artificiales.size(), qsizetype(std::size(esperados)));
     for (qsizetype i = 0; i < artificiales.size(); ++i)
         QTest::newRow(qPrintable(artificiales[i].nombre)) << artificiales[i].bytes << esperados[i];
+    for (const gif::Artificial& bomba : gif::Bombas())
+        QTest::newRow(qPrintable(bomba.nombre)) << bomba.bytes << DefectoGif::DatosExcesivos;
 }
 
 void TPruebaDibujos::artificialesRechazados() {
@@ -117,6 +120,21 @@ void TPruebaDibujos::defectosDeEstructura_data() {
         << gif::Escritor(8, 8, dos).Cuadro(8, 8, cuadro, 12).Fin() << DefectoGif::CodigoNoValido;
     QTest::newRow("unknown block") << bien.chopped(1) + "\x42;" << DefectoGif::BloqueDesconocido;
     QTest::newRow("no frame") << gif::Escritor(8, 8, dos).Fin() << DefectoGif::SinCuadros;
+    // A frame's data bounded by its pixels: each code gives at least one.
+    std::vector<std::uint8_t> trescientos(300, 1);
+    QTest::newRow("300 codes in a 1 x 1 frame")
+        << gif::Escritor(8, 8, dos).Cuadro(1, 1, gif::Literal(trescientos, 2), 2).Fin()
+        << DefectoGif::DatosExcesivos;
+    QTest::newRow("300 codes in a 20 x 15 frame")
+        << gif::Escritor(20, 15, dos).Cuadro(20, 15, gif::Literal(trescientos, 2), 2).Fin()
+        << DefectoGif::Ninguno;
+    // Few bytes, many pixels: codes that stand for long table entries.
+    QTest::newRow("64 x 64 frame whose 6 KB give 10 million pixels")
+        << gif::Escritor(64, 64, dos).Cuadro(64, 64, gif::Uniforme(10'000'000, 2), 2).Fin()
+        << DefectoGif::DatosExcesivos;
+    QTest::newRow("64 x 64 frame whose codes give twice its pixels")
+        << gif::Escritor(64, 64, dos).Cuadro(64, 64, gif::Uniforme(2 * 64 * 64, 2), 2).Fin()
+        << DefectoGif::Ninguno;
     gif::Escritor mil(8, 8, dos);
     for (int i = 0; i < MaxCuadrosGif; ++i)
         mil.Cuadro(1, 1, gif::Uniforme(1, 2), 2);
@@ -147,6 +165,21 @@ void TPruebaDibujos::entregadosAceptados() {
                  qPrintable(ruta + QStringLiteral(": ") + TextoMotivo(lectura)));
         QCOMPARE(lectura.datos.size(), QFileInfo(ruta).size());
     }
+}
+
+void TPruebaDibujos::soloHastaElFinal() {
+    // A valid picture padded to the largest size allowed: the file is read as
+    // far as the structure goes, and only the stream up to its trailer is kept.
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("x.gif"));
+    QVERIFY(escribir(ruta, gif::Acolchado(8, MaxBytesDibujo)));
+    const qint64 antes = bytesLeidos();
+    const LecturaDibujo lectura = LeerDibujo(ruta);
+    const qint64 leidos = bytesLeidos() - antes;
+    QVERIFY(lectura.Aceptada());
+    QCOMPARE(lectura.datos, gif::Liso(8, 8, Qt::darkGreen));
+    QCOMPARE(lectura.datos.capacity(), lectura.datos.size());
+    QVERIFY2(antes >= 0 && leidos < 1024 * 1024, qPrintable(QString::number(leidos)));
 }
 
 void TPruebaDibujos::motivos_data() {
@@ -232,7 +265,7 @@ void TPruebaDibujos::explicacion() {
         QVERIFY(QDir(carpeta).mkdir(QStringLiteral("1.gif")));
     if (caso == QLatin1String("2 roto"))
         QVERIFY(escribir(RutaDibujo(carpeta, 2), "GIF89a"));
-    QCOMPARE(ExplicarFaltaDibujos(carpeta, 4),
+    QCOMPARE(ExplicarFaltaDibujos({carpeta, dir.filePath(QStringLiteral("programa"))}, 4),
              QStringLiteral("Dupliko: no encuentro los dibujos en %1 (hay %2 seguidos y hacen "
                             "falta 4): %3")
                  .arg(carpeta)

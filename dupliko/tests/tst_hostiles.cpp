@@ -6,6 +6,7 @@
 
 #include "Controles.h"
 #include "Escenario.h"
+#include "LecturaDibujo.h"
 #include "Pantalla.h"
 #include "Twips.h"
 
@@ -29,18 +30,6 @@ enum class Resultado { Juega, Aviso };
 void entregar(const QDir& programa, int ultimo) {
     crearDibujos(programa.path(), 1, ultimo);
     crearDibujo(programa.filePath(QStringLiteral("pensar.gif")));
-}
-
-// What this process has read so far, in bytes, from files, pipes and the
-// like (Linux's count); -1 where it cannot be known.
-qint64 bytesLeidos() {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& linea : io.readAll().split('\n'))
-        if (linea.startsWith("rchar:"))
-            return linea.mid(6).trimmed().toLongLong();
-    return -1;
 }
 
 // Far above what a deal of the largest board reads from the delivered
@@ -327,7 +316,7 @@ void TPruebaHostiles::carpetasHostiles() {
         for (int i = 0; i < 2 * t->TableroDeJuego().NumParejas(); ++i) {
             PanelDibujo* p = panel(t, i);
             const bool esRoto = p->Ruta().endsWith(sufijo);
-            QVERIFY2(p->TieneDibujo() != esRoto, qPrintable(p->Ruta()));
+            QVERIFY2(LeerDibujo(p->Ruta()).Aceptada() != esRoto, qPrintable(p->Ruta()));
             if (esRoto)
                 QCOMPARE(p->Sustituto(), QString::number(roto));
         }

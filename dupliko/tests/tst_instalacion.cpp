@@ -14,9 +14,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <functional>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +50,7 @@ public:
     qint64 espacio = -1;          // bytes the copies may write in all, then "no space"
     bool copiaErronea = false;    // every copy comes out with one byte changed
     bool originalesFijos = false; // files outside "graficos" cannot be removed
+    bool graficosFijo = false;    // nothing can be written into "graficos"
 
     bool CrearCarpeta(const QString& ruta) override {
         Contar();
@@ -56,10 +60,14 @@ public:
         Contar();
         if (entreSistemas && QFileInfo(origen).path() != QFileInfo(destino).path())
             return false;
+        if (EnGraficosFijo(destino))
+            return false;
         return OperacionesReales::Renombrar(origen, destino);
     }
     bool Copiar(const QString& origen, const QString& destino) override {
         Contar();
+        if (EnGraficosFijo(destino))
+            return false;
         QByteArray datos = leer(origen);
         qsizetype cabe = datos.size();
         const bool cortar = copias_++ == corteEnCopia;
@@ -88,6 +96,9 @@ public:
     }
 
 private:
+    bool EnGraficosFijo(const QString& ruta) const {
+        return graficosFijo && QFileInfo(ruta).dir().dirName() == QLatin1String("graficos");
+    }
     void Contar() {
         if (operaciones_++ == corteTras)
             throw Corte{};
@@ -185,6 +196,12 @@ private slots:
     void nuncaSobrescribe();
     void carpetaDeSoloLectura();
     void discoLleno();
+    void enlacesSeMuevenComoContenido_data();
+    void enlacesSeMuevenComoContenido();
+    void enlaceDuroDeUnMovimientoCortado();
+    void elTableroEncuentraCadaCarta_data();
+    void elTableroEncuentraCadaCarta();
+    void dosPrimerasVecesALaVez();
 
 private:
     std::unique_ptr<QTemporaryDir> programa_;
@@ -278,7 +295,7 @@ void TPruebaInstalacion::carpetaImposibleDejaTodo() {
     QCOMPARE(gifsEn(programa_->path()).size(), 50);
     QCOMPARE(leer(graficos_), antes);
     // The board reads the cards where they lie.
-    QCOMPARE(CarpetaDibujosTablero(programa_->path(), programa_->path()), programa_->path());
+    QCOMPARE(ContarDibujos(LugaresTablero(programa_->path(), programa_->path())), 49);
 }
 
 void TPruebaInstalacion::nuncaSobrescribe() {
@@ -330,8 +347,7 @@ void TPruebaInstalacion::carpetaDeSoloLectura() {
     const ResultadoInstalacion r = PrepararCarpetaDibujos(programa.path());
     QVERIFY(!r.carpetaCreada);
     QCOMPARE(todoEn(programa.path()), antes);
-    QCOMPARE(CarpetaDibujosTablero(programa.path(), programa.path()), programa.path());
-    QCOMPARE(ContarDibujos(programa.path()), 49);
+    QCOMPARE(ContarDibujos(LugaresTablero(programa.path(), programa.path())), 49);
 
     // Writable again, the next run does the move.
     if (montado)
@@ -362,11 +378,118 @@ void TPruebaInstalacion::discoLleno() {
     QDirIterator it(graficos_, QDir::Files | QDir::Hidden);
     while (it.hasNext())
         QVERIFY2(QFileInfo(it.next()).size() > 0, qPrintable(it.filePath()));
+    // The board plays with every card, moved or not.
+    QCOMPARE(ContarDibujos(LugaresTablero(programa_->path(), programa_->path())), 49);
 
     // Space freed: the next run finishes.
     QVERIFY(remontar(graficos_, QStringLiteral("size=4m")));
     PrepararCarpetaDibujos(programa_->path());
     const QString falta = completo(QDir(programa_->path()));
+    QVERIFY2(falta.isEmpty(), qPrintable(falta));
+}
+
+void TPruebaInstalacion::enlacesSeMuevenComoContenido_data() {
+    QTest::addColumn<bool>("entreSistemas");
+    QTest::newRow("one file system") << false;
+    QTest::newRow("other device") << true;
+}
+
+void TPruebaInstalacion::enlacesSeMuevenComoContenido() {
+    // The cards delivered as relative symbolic links to a folder beside them:
+    // renamed as links into "graficos", each would point nowhere.
+    QFETCH(bool, entreSistemas);
+    QDir programa(programa_->path());
+    QVERIFY(programa.mkdir(QStringLiteral("entrega")));
+    for (int n = 1; n <= DibujosEntregados; ++n) {
+        const QString nombre = NombreDibujo(n);
+        QVERIFY(programa.rename(nombre, QStringLiteral("entrega/") + nombre));
+        QVERIFY(QFile::link(QStringLiteral("entrega/") + nombre, programa.filePath(nombre)));
+    }
+    OperacionesConFallos operaciones;
+    operaciones.entreSistemas = entreSistemas;
+    PrepararCarpetaDibujos(programa.path(), operaciones);
+    const QString falta = completo(programa);
+    QVERIFY2(falta.isEmpty(), qPrintable(falta));
+    for (const QString& nombre : gifsEn(graficos_))
+        QVERIFY2(!QFileInfo(QDir(graficos_).filePath(nombre)).isSymLink(), qPrintable(nombre));
+    QCOMPARE(ContarDibujos(LugaresTablero(programa.path(), programa.path())), 49);
+}
+
+void TPruebaInstalacion::enlaceDuroDeUnMovimientoCortado() {
+    // A move across file systems without a rename that refuses to replace
+    // links the card into "graficos", then removes its old name: cut between
+    // the two, both names are one file.
+    const QDir programa(programa_->path());
+    QVERIFY(programa.mkdir(QStringLiteral("graficos")));
+    for (int n : {1, 2, 30}) {
+        const QByteArray de = QFile::encodeName(programa.filePath(NombreDibujo(n)));
+        const QByteArray a = QFile::encodeName(QDir(graficos_).filePath(NombreDibujo(n)));
+        QCOMPARE(::link(de.constData(), a.constData()), 0);
+    }
+    const ResultadoInstalacion r = PrepararCarpetaDibujos(programa.path());
+    QVERIFY(r.dejados.isEmpty());
+    const QString falta = completo(programa);
+    QVERIFY2(falta.isEmpty(), qPrintable(falta));
+
+    // A "graficos" that is the program's folder under another name: each card's
+    // two names are one entry, and none may go.
+    QTemporaryDir otro;
+    QVERIFY(CopiarCartas(Entregados, QDir(otro.path())));
+    QVERIFY(
+        QFile::link(QStringLiteral("."), QDir(otro.path()).filePath(QStringLiteral("graficos"))));
+    PrepararCarpetaDibujos(otro.path());
+    QCOMPARE(ContarDibujos(otro.path()), 49);
+}
+
+void TPruebaInstalacion::elTableroEncuentraCadaCarta_data() {
+    QTest::addColumn<Ajustar>("ajustar");
+    QTest::addColumn<bool>("graficosVacio"); // an empty "graficos" is there before the run
+    const Ajustar fijo = [](auto& o) { o.graficosFijo = true; };
+    QTest::newRow("read-only empty graficos") << fijo << true;
+    QTest::newRow("graficos made, then read-only") << fijo << false;
+    QTest::newRow("cut after 13 cards") << Ajustar([](auto& o) { o.corteTras = 14; }) << false;
+    QTest::newRow("other device: full after 200 kB") << Ajustar([](auto& o) {
+        o.entreSistemas = true;
+        o.espacio = 200 * 1024;
+    }) << false;
+}
+
+void TPruebaInstalacion::elTableroEncuentraCadaCarta() {
+    // A set-up that could not finish leaves cards beside the program; the board
+    // still finds all 49, each where it is, and deals the largest game from them.
+    QFETCH(Ajustar, ajustar);
+    QFETCH(bool, graficosVacio);
+    const QDir programa(programa_->path());
+    if (graficosVacio)
+        QVERIFY(programa.mkdir(QStringLiteral("graficos")));
+    OperacionesConFallos operaciones;
+    ajustar(operaciones);
+    try {
+        PrepararCarpetaDibujos(programa.path(), operaciones);
+    } catch (const Corte&) {
+    }
+    QVERIFY(!gifsEn(programa.path())
+                 .filter(QRegularExpression(QStringLiteral("^\\d+\\.gif$")))
+                 .isEmpty());
+    const LugaresDibujos lugares = LugaresTablero(programa.path(), programa.path());
+    QCOMPARE(ContarDibujos(lugares), 49);
+    for (int n = 1; n <= DibujosEntregados; ++n)
+        QCOMPARE(leer(BuscarDibujo(lugares, n)), entregado(n));
+}
+
+void TPruebaInstalacion::dosPrimerasVecesALaVez() {
+    // Two runs on one program folder at once, copying as across file systems
+    // so that they overlap: one does the set-up, the other leaves it to it.
+    const QString carpeta = programa_->path();
+    std::array<OperacionesConFallos, 2> operaciones;
+    std::vector<std::thread> hilos;
+    for (OperacionesConFallos& o : operaciones) {
+        o.entreSistemas = true;
+        hilos.emplace_back([&o, carpeta] { PrepararCarpetaDibujos(carpeta, o); });
+    }
+    for (std::thread& h : hilos)
+        h.join();
+    const QString falta = completo(QDir(carpeta));
     QVERIFY2(falta.isEmpty(), qPrintable(falta));
 }
 

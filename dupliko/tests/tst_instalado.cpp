@@ -90,8 +90,7 @@ void TPruebaInstalado::copiaInstaladaNoEscribeNada() {
 
     // Started from any other folder, the board deals from the installed pictures.
     QTemporaryDir otra;
-    const QString tablero = CarpetaDibujosTablero(otra.path(), datos);
-    QCOMPARE(ContarDibujos(tablero), 49);
+    QCOMPARE(ContarDibujos(LugaresTablero(otra.path(), datos)), 49);
 }
 
 QTEST_GUILESS_MAIN(TPruebaInstalado)

@@ -2,8 +2,8 @@
 // shuffling the cards and the pair table; the folder the board reads; and the
 // whole set-up of a board's deal from its folders.
 
-#include "Baraja.h"
 #include "ArchivosDibujos.h"
+#include "Baraja.h"
 #include "Dibujos.h"
 #include "Falsos.h"
 #include "Reparto.h"
@@ -22,6 +22,7 @@ private slots:
     void valorRepetidoSeSorteaDeNuevo();
     void carpetaDelTablero_data();
     void carpetaDelTablero();
+    void cartasSinMover_data();
     void cartasSinMover();
     void barajaDeLasCarpetas_data();
     void barajaDeLasCarpetas();
@@ -131,25 +132,51 @@ void TPruebaReparto::carpetaDelTablero() {
         if (dibujos > 0)
             crearDibujos(RutaGraficos(carpeta->path()), 1, dibujos);
     }
-    const QString elegida = CarpetaDibujosTablero(trabajo.path(), programa.path());
+    const LugaresDibujos lugares = LugaresTablero(trabajo.path(), programa.path());
     QCOMPARE(
-        elegida,
+        lugares.graficos,
         QDir(deTrabajo ? trabajo.path() : programa.path()).filePath(QStringLiteral("graficos")));
-    QCOMPARE(ContarDibujos(elegida), contados);
+    QCOMPARE(lugares.programa, programa.path());
+    QCOMPARE(ContarDibujos(lugares), contados);
 }
 
-// Cards that could not be moved are read where they lie, beside the
-// program, while they make the longer run; on a tie "graficos" wins.
+// Cards the set-up could not move are found beside the program, card by
+// card: each in "graficos" when it is there, else beside the program, and the
+// run counts across both places up to the first number found in neither.
+void TPruebaReparto::cartasSinMover_data() {
+    QTest::addColumn<QList<int>>("enGraficos");
+    QTest::addColumn<QList<int>>("alLado");
+    QTest::addColumn<int>("contados");
+    QTest::addColumn<QList<int>>("deGraficos"); // the cards of the run found in "graficos"
+    QTest::newRow("none moved") << QList<int>{} << QList<int>{1, 2, 3} << 3 << QList<int>{};
+    QTest::newRow("all moved") << QList<int>{1, 2, 3} << QList<int>{} << 3 << QList<int>{1, 2, 3};
+    QTest::newRow("one left behind in the middle")
+        << QList<int>{1, 2, 4, 5} << QList<int>{3} << 5 << QList<int>{1, 2, 4, 5};
+    QTest::newRow("in both places: graficos wins")
+        << QList<int>{1, 2} << QList<int>{1, 2, 3} << 3 << QList<int>{1, 2};
+    QTest::newRow("a gap in both ends the run")
+        << QList<int>{1, 2, 5} << QList<int>{3, 6} << 3 << QList<int>{1, 2};
+}
+
 void TPruebaReparto::cartasSinMover() {
+    QFETCH(QList<int>, enGraficos);
+    QFETCH(QList<int>, alLado);
+    QFETCH(int, contados);
+    QFETCH(QList<int>, deGraficos);
     QTemporaryDir actual;
     QTemporaryDir programa;
-    const QString enPrograma = QDir(programa.path()).filePath(QStringLiteral("graficos"));
-    crearDibujos(programa.path(), 1, 3);
-    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), programa.path());
-    crearDibujos(enPrograma, 1, 2);
-    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), programa.path());
-    crearDibujos(enPrograma, 3, 3);
-    QCOMPARE(CarpetaDibujosTablero(actual.path(), programa.path()), enPrograma);
+    const QString graficos = RutaGraficos(programa.path());
+    QVERIFY(QDir().mkpath(graficos));
+    for (int n : enGraficos)
+        crearDibujo(RutaDibujo(graficos, n), n);
+    for (int n : alLado)
+        crearDibujo(RutaDibujo(programa.path(), n), n);
+    const LugaresDibujos lugares = LugaresTablero(actual.path(), programa.path());
+    QCOMPARE(ContarDibujos(lugares), contados);
+    for (int n = 1; n <= contados; ++n)
+        QCOMPARE(BuscarDibujo(lugares, n),
+                 RutaDibujo(deGraficos.contains(n) ? graficos : programa.path(), n));
+    QCOMPARE(BuscarDibujo(lugares, contados + 1), QString());
 }
 
 // Where the pictures lie for one deal.
@@ -197,7 +224,7 @@ void TPruebaReparto::barajaDeLasCarpetas() {
     QCOMPARE(baraja.has_value(), reparte);
     if (!reparte)
         return;
-    QCOMPARE(baraja->carpeta, carpeta);
+    QCOMPARE(baraja->lugares.graficos, carpeta);
     QCOMPARE(baraja->nombres.size(), nombrados);
     // Each card in play shows the picture of its row of the pair table; the others none.
     std::set<int> vistos;
@@ -207,7 +234,8 @@ void TPruebaReparto::barajaDeLasCarpetas() {
         QVERIFY(dibujo >= 1 && dibujo <= dibujos);
         for (const int carta : fila) {
             QCOMPARE(baraja->dibujos.at(static_cast<std::size_t>(carta)), dibujo);
-            QCOMPARE(baraja->RutaDeCarta(carta), RutaDibujo(carpeta, dibujo));
+            QCOMPARE(baraja->rutas.at(static_cast<std::size_t>(carta)),
+                     RutaDibujo(carpeta, dibujo));
             vistos.insert(carta);
         }
     }

@@ -98,7 +98,7 @@ void TPruebaVentanas::mostrarAbreUnaVezYCerrarDestruye() {
     QCOMPARE(form5->frameGeometry().size(), QSize(391, 389));
     QCOMPARE(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->Ruta(),
              e.programa.filePath(QStringLiteral("pensar.gif")));
-    QVERIFY(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->TieneDibujo());
+    QTRY_VERIFY(hijo<PanelDibujo>(form5, QStringLiteral("WebBrowser1"))->TieneDibujo());
 
     QVERIFY(pulsar(form5, QStringLiteral("Command1")));
     QPointer<Ventana> form3 = e.Abierta(IdVentana::Form3);

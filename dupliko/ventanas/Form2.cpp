@@ -112,8 +112,8 @@ bool Form2::Repartir(int numParejas) {
     std::optional<Baraja> baraja = PrepararBaraja(numParejas, Dir1, c.carpetaPrograma, c.azar);
     if (!baraja) {
         // The box keeps the design's one line; standard error says where and why.
-        const QString carpeta = CarpetaDibujosTablero(Dir1, c.carpetaPrograma);
-        std::fprintf(stderr, "%s\n", qUtf8Printable(ExplicarFaltaDibujos(carpeta, numParejas)));
+        const LugaresDibujos lugares = LugaresTablero(Dir1, c.carpetaPrograma);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(ExplicarFaltaDibujos(lugares, numParejas)));
         c.avisos.Mostrar(TituloPrograma(), tr("NO ENCUENTRO LOS DIBUJOS"));
         c.salida.Terminar();
         return false;
@@ -125,7 +125,7 @@ bool Form2::Repartir(int numParejas) {
         PanelDibujo* panel = WebBrowser1.at(static_cast<std::size_t>(carta));
         // A picture that cannot be read still tells its pair by name or number.
         panel->FijarSustituto(baraja_.nombres.value(dibujo, QString::number(dibujo)));
-        panel->Navegar(baraja_.RutaDeCarta(carta));
+        panel->Navegar(baraja_.rutas.at(static_cast<std::size_t>(carta)));
     }
     tablero_.FijarParejas(numParejas, baraja_.reparto.Parejas);
     return true;

@@ -2,84 +2,55 @@
 
 #include "MarcaFoco.h"
 
-#include "LecturaDibujo.h"
+#include "DecodificadorDibujo.h"
 
-#include <QBuffer>
-#include <QMovie>
 #include <QPainter>
 #include <cmath>
 
-namespace {
-
-QSize TamanoDeclarado(const LecturaDibujo& lectura) {
-    return lectura.Aceptada() ? QSize(lectura.estructura.ancho, lectura.estructura.alto) : QSize();
+PanelDibujo::PanelDibujo(QWidget* padre)
+    : QWidget(padre), decodificador_(new DecodificadorDibujo(this)) {
+    connect(decodificador_, &DecodificadorDibujo::Cuadro, this, [this](const QImage& cuadro) {
+        cuadro_ = cuadro;
+        update();
+    });
+    connect(decodificador_, &DecodificadorDibujo::Fallo, this, [this] {
+        fallido_ = true;
+        update();
+    });
 }
 
-} // namespace
-
-PanelDibujo::PanelDibujo(QWidget* padre) : QWidget(padre) {}
+bool PanelDibujo::Decodificando() const {
+    return decodificador_->Activo();
+}
 
 void PanelDibujo::Olvidar() {
-    delete pelicula_;
-    pelicula_ = nullptr;
-    delete bytes_;
-    bytes_ = nullptr;
-    escalado_ = QPixmap();
-    claveEscalado_ = -1;
+    decodificador_->Cancelar();
+    cuadro_ = QImage();
+    pedido_ = QSize();
 }
 
 void PanelDibujo::Navegar(const QString& ruta) {
     Olvidar();
     ruta_ = ruta;
-    original_ = TamanoDeclarado(LeerDibujo(ruta));
+    fallido_ = false;
     if (isVisible())
-        Decodificar();
+        Pedir();
     update();
 }
 
-QSize PanelDibujo::TamanoEnDispositivo() const {
-    const QSize logico = original_.scaled(size(), Qt::KeepAspectRatio);
+QSize PanelDibujo::CajaEnDispositivo() const {
     const qreal ratio = devicePixelRatioF();
-    const QSize dispositivo(static_cast<int>(std::lround(logico.width() * ratio)),
-                            static_cast<int>(std::lround(logico.height() * ratio)));
-    return dispositivo.isEmpty() ? original_ : dispositivo;
+    return {static_cast<int>(std::lround(width() * ratio)),
+            static_cast<int>(std::lround(height() * ratio))};
 }
 
-bool PanelDibujo::Decodificar() {
-    if (!original_.isValid())
-        return false;
-    const QSize objetivo = TamanoEnDispositivo();
-    if (pelicula_ != nullptr && pelicula_->scaledSize() == objetivo)
-        return true;
-    Olvidar();
-    // Read and checked again: the file may have changed since the deal.
-    LecturaDibujo lectura = LeerDibujo(ruta_);
-    if (TamanoDeclarado(lectura) != original_) {
-        original_ = QSize();
-        return false;
-    }
-    bytes_ = new QBuffer(this);
-    bytes_->setData(lectura.datos);
-    bytes_->open(QIODevice::ReadOnly);
-    pelicula_ = new QMovie(bytes_, QByteArrayLiteral("gif"), this);
-    pelicula_->setCacheMode(QMovie::CacheNone);
-    // The reader decodes each frame whole and hands it on reduced to this
-    // size; only the reduced frame is kept.
-    pelicula_->setScaledSize(objetivo);
-    pelicula_->jumpToFrame(0);
-    if (pelicula_->currentPixmap().isNull()) {
-        Olvidar();
-        original_ = QSize();
-        return false;
-    }
-    connect(pelicula_, &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
-    if (isVisible() && pelicula_->frameCount() != 1)
-        pelicula_->start();
-    return true;
-}
-
-bool PanelDibujo::TieneDibujo() {
-    return Decodificar();
+void PanelDibujo::Pedir() {
+    const QSize caja = CajaEnDispositivo();
+    if (ruta_.isEmpty() || fallido_ || caja == pedido_)
+        return;
+    pedido_ = caja;
+    // The frame on show stays until the one at the new size arrives.
+    decodificador_->Empezar(ruta_, caja);
 }
 
 void PanelDibujo::FijarSustituto(const QString& texto) {
@@ -92,29 +63,20 @@ void PanelDibujo::FijarResaltado(bool resaltado) {
     update();
 }
 
-QPixmap PanelDibujo::CuadroEscalado(const QSize& tamanoDispositivo, qreal ratio) {
-    const QPixmap cuadro = pelicula_->currentPixmap();
-    const qint64 clave = (qint64(pelicula_->currentFrameNumber()) << 32) ^
-                         (qint64(tamanoDispositivo.width()) << 16) ^ tamanoDispositivo.height() ^
-                         cuadro.cacheKey();
-    if (clave != claveEscalado_ || escalado_.isNull()) {
-        escalado_ =
-            cuadro.scaled(tamanoDispositivo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        escalado_.setDevicePixelRatio(ratio);
-        claveEscalado_ = clave;
-    }
-    return escalado_;
-}
-
 void PanelDibujo::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
-    if (Decodificar()) {
-        QRect destino(QPoint(), original_.scaled(size(), Qt::KeepAspectRatio));
+    if (!cuadro_.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        // One picture pixel per device pixel: no further scaling when drawn,
+        // unless the pane changed size and the new frame is still on its way.
+        const QSize caja = CajaEnDispositivo();
+        QImage cuadro = cuadro_;
+        if (cuadro.width() > caja.width() || cuadro.height() > caja.height())
+            cuadro = cuadro.scaled(caja, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        cuadro.setDevicePixelRatio(ratio);
+        QRect destino(QPoint(), (QSizeF(cuadro.size()) / ratio).toSize());
         destino.moveCenter(rect().center());
-        // One picture pixel per device pixel: no further scaling when drawn.
-        if (!destino.isEmpty())
-            pintor.drawPixmap(destino.topLeft(),
-                              CuadroEscalado(TamanoEnDispositivo(), devicePixelRatioF()));
+        pintor.drawImage(destino.topLeft(), cuadro);
     } else if (!sustituto_.isEmpty()) {
         PintarSustituto(pintor);
     }
@@ -135,11 +97,14 @@ void PanelDibujo::PintarSustituto(QPainter& pintor) {
 }
 
 void PanelDibujo::showEvent(QShowEvent*) {
-    if (Decodificar() && pelicula_->frameCount() != 1)
-        pelicula_->start();
+    Pedir();
 }
 
 void PanelDibujo::hideEvent(QHideEvent*) {
-    if (pelicula_)
-        pelicula_->stop();
+    Olvidar();
+}
+
+void PanelDibujo::resizeEvent(QResizeEvent*) {
+    if (isVisible())
+        Pedir();
 }

@@ -1,35 +1,35 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
-class QBuffer;
-class QMovie;
+class DecodificadorDibujo;
 
 // A picture pane: shows a GIF file, given its path, whole and centred, scaled
 // to fit without distortion; animated pictures play while the pane is visible.
-// Giving the pane a path only checks the file and its GIF structure
-// (LecturaDibujo.h): a plain file of at most MaxBytesDibujo whose screen and
-// frames are within the limits of EstructuraGif.h. The frames are decoded when
-// first needed (the pane is shown or painted, or TieneDibujo() is asked), so
-// dealing hidden cards costs no decoding; the decoder then reads the bytes
-// that were checked, not the file again. Anything refused (an empty, damaged
-// or truncated file, a folder, a named pipe, a picture or a frame too large)
-// leaves the pane without a picture, and it then shows its substitute text,
-// if it has one, on a white ground. Frames are decoded one at a time, never kept all at once, and
-// straight at the size they are shown in the screen's device pixels, so a
-// large picture keeps no full-size copy and stays sharp at any device pixel
-// ratio; a pane that changes size reads its picture again at the new size.
+// The window's thread never reads nor decodes the picture: giving the pane a
+// path only remembers it, and a visible pane asks a DecodificadorDibujo for
+// the picture at the size it is shown, in the screen's device pixels, so it
+// stays sharp at any device pixel ratio and no full-size copy is kept. Until
+// a frame has arrived, and for anything refused (an empty, damaged, truncated
+// or crafted file, a folder, a named pipe, a picture or a frame too large),
+// the pane shows its substitute text, if it has one, on a white ground.
+// Hiding the pane cancels the decoding and lets the picture go; a pane that
+// changes size while visible asks for the picture again at the new size.
 class PanelDibujo : public QWidget {
     Q_OBJECT
 public:
     explicit PanelDibujo(QWidget* padre = nullptr);
 
-    /// Loads the picture at ruta; an unreadable file leaves the pane without a picture.
+    /// Shows the picture at ruta from now on (decoded once the pane is visible).
     void Navegar(const QString& ruta);
     QString Ruta() const { return ruta_; }
-    /// Whether a picture was read from the path; decodes its first frame if not done yet.
-    bool TieneDibujo();
+    /// Whether a frame of the picture is on show.
+    bool TieneDibujo() const { return !cuadro_.isNull(); }
+    /// Whether a frame is still to come (the first one, or an animation's next).
+    bool Decodificando() const;
+    /// Whether the picture was found unreadable or undecodable (the substitute stays).
+    bool Fallido() const { return fallido_; }
     /// Text shown in place of a picture that could not be read (empty: a blank pane).
     void FijarSustituto(const QString& texto);
     QString Sustituto() const { return sustituto_; }
@@ -40,25 +40,21 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    /// Asks for the picture at the size the pane shows it, unless already asked at that size.
+    void Pedir();
     void Olvidar();
-    /// Decodes the picture at the size it is shown, unless already done at that size.
-    bool Decodificar();
-    /// The device pixels the picture covers fitted into the pane (its own size in an empty pane).
-    QSize TamanoEnDispositivo() const;
-    QPixmap CuadroEscalado(const QSize& tamanoDispositivo, qreal ratio);
+    /// The pane's size in device pixels.
+    QSize CajaEnDispositivo() const;
     void PintarSustituto(QPainter& pintor);
 
-    QMovie* pelicula_ = nullptr;
-    QBuffer* bytes_ = nullptr; // what the movie decodes
+    DecodificadorDibujo* decodificador_;
     QString ruta_;
-    // The picture's own size as its header states it; invalid when the file
-    // was refused or its decoding failed.
-    QSize original_;
+    QSize pedido_;  // the box the picture was last asked for; invalid: not asked
+    QImage cuadro_; // the frame on show, in device pixels
+    bool fallido_ = false;
     QString sustituto_;
     bool resaltado_ = false;
-    // The current frame scaled for the screen, and what it was scaled from.
-    QPixmap escalado_;
-    qint64 claveEscalado_ = -1;
 };
