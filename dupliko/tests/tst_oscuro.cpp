@@ -209,8 +209,9 @@ void TPruebaOscuro::ventanasBajoEsquemaOscuro() {
             enPantalla(jugadores, Diseno::Form3::Command1[0]));
     m.Boton(QStringLiteral("\"2 jugadores\""), captura,
             enPantalla(jugadores, Diseno::Form3::Command1[1]));
+    const QImage antes = captura.copy(jugadores.Marco);
     e.Clic(enPantalla(jugadores, Diseno::Form3::Command1[0]).center());
-    e.Esperar(300);
+    QVERIFY2(!e.EsperarCambio(jugadores.Marco, antes).isNull(), "the name box did not open");
     e.Escribir(QStringLiteral("Ana"));
     captura = e.CapturaQuieta(jugadores.Marco);
     e.Guardar(captura, QStringLiteral("oscuro-dupliko-nombre"));

@@ -1,7 +1,10 @@
 // The real program on a Wayland desktop with no X beside it: weston nested
 // in a private X server. The game runs as a Wayland program, and one player
 // goes from the splash window to the board with real keys through weston and
-// turns a card. The screen is read back from the X server weston draws on.
+// turns a card. Before each key the test waits until the window that takes it
+// is the active one, as the game tells screen readers; the screen is read back
+// from the X server weston draws on.
+#include "BusAccesible.h"
 #include "Entregados.h"
 #include "Wayland.h"
 
@@ -59,25 +62,33 @@ private slots:
         const auto esAzul = [](QColor c) {
             return c.red() < 40 && c.green() < 40 && c.blue() > 215;
         };
-        QProcess* programa = e.LanzarEnSesion(
-            QDir(carpeta.path()).filePath(QStringLiteral("Dupliko")), {}, carpeta.path());
+        TBusAccesible bus(e.Pantalla());
+        QVERIFY2(bus.Listo(), qPrintable(bus.Error()));
+        QProcessEnvironment entorno = bus.Entorno(e.EntornoSesion());
+        entorno.remove(QStringLiteral("DISPLAY"));
+        QProcess* programa = e.Lanzar(
+            entorno, QDir(carpeta.path()).filePath(QStringLiteral("Dupliko")), {}, carpeta.path());
         QVERIFY2(esperar([&](const QImage& p) { return Contar(p, zona, esAzul) > 200; }),
                  "no splash window on weston's screen");
-        e.Esperar(500);
+        QVERIFY2(bus.EsperarActiva(QStringLiteral("Dupliko 1.0 - @QUOR")),
+                 "the splash window did not get the keyboard");
         e.Tecla("Return"); // "CONTINUAR"
-        e.Esperar(800);
+        QVERIFY2(bus.EsperarActiva(QStringLiteral("Tus datos son")),
+                 "the players window did not get the keyboard");
+        // The name box opens in the same window and takes the keys that follow.
         e.Tecla("space"); // "1 jugador"
-        e.Esperar(300);
         e.Escribir(QStringLiteral("Ana"));
         e.Tecla("Return"); // "ACEPTAR"
-        e.Esperar(800);
+        QVERIFY2(bus.EsperarActiva(QStringLiteral("Selecciona el número de parejas")),
+                 "the pairs window did not get the keyboard");
         e.Tecla("Return"); // "4 PAREJAS"
         // The board fills the screen with its grey.
         const int zonaPuntos = (zona.width() / 2) * (zona.height() / 2);
         QVERIFY2(esperar([&](const QImage& p) { return Contar(p, zona, esGris) > zonaPuntos / 2; }),
                  "the board did not open");
+        QVERIFY2(bus.EsperarActiva(QStringLiteral("Dupliko 1.0 - @QUOR")),
+                 "the board did not get the keyboard");
         const int blancos = Contar(e.Captura(), zona, esBlanco);
-        e.Esperar(500);
         e.Tecla("space"); // the first card
         QVERIFY2(
             esperar([&](const QImage& p) { return Contar(p, zona, esBlanco) > blancos + 2000; }),

@@ -100,8 +100,9 @@ void jugarDupliko(TEscritorio& escritorio, const QProcess& proceso) {
     escritorio.Clic(*splash, {192, 347}); // CONTINUAR
     const auto datos = escritorio.EsperarVentana(QStringLiteral("Tus datos son"), 20000);
     QVERIFY2(datos, "the players window did not appear");
+    const QImage antes = escritorio.CapturaQuieta(datos->Marco).copy(datos->Marco);
     escritorio.Clic(*datos, {220, 76}); // 1 jugador: the name box takes the focus
-    escritorio.Esperar(500);
+    QVERIFY2(!escritorio.EsperarCambio(datos->Marco, antes).isNull(), "the name box did not open");
     escritorio.Escribir(QStringLiteral("Ana"));
     escritorio.Clic(*datos, {220, 232}); // ACEPTAR
     const auto parejas =

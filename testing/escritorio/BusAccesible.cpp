@@ -90,18 +90,28 @@ QList<TVentanaAccesible> TBusAccesible::Ventanas() const {
     for (const QString& linea :
          QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         const QStringList campos = linea.split(QLatin1Char('\t'));
-        if (campos.size() == 3)
-            ventanas.append({campos[0], campos[1], campos[2]});
+        if (campos.size() == 4)
+            ventanas.append(
+                {campos[0], campos[1], campos[2], campos[3] == QLatin1String("activa")});
     }
     return ventanas;
 }
 
 std::optional<TVentanaAccesible> TBusAccesible::EsperarVentana(const QString& nombre,
                                                                int ms) const {
+    return Esperar([&](const TVentanaAccesible& v) { return v.Nombre == nombre; }, ms);
+}
+
+std::optional<TVentanaAccesible> TBusAccesible::EsperarActiva(const QString& nombre, int ms) const {
+    return Esperar([&](const TVentanaAccesible& v) { return v.Nombre == nombre && v.Activa; }, ms);
+}
+
+std::optional<TVentanaAccesible>
+TBusAccesible::Esperar(const std::function<bool(const TVentanaAccesible&)>& buscada, int ms) const {
     QDeadlineTimer fin(ms);
     do {
         for (const TVentanaAccesible& v : Ventanas())
-            if (v.Nombre == nombre)
+            if (buscada(v))
                 return v;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
         QThread::msleep(200);

@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@ struct TVentanaAccesible {
     QString Aplicacion;
     QString Papel; ///< AT-SPI role name: "frame", "dialog", "filler", ...
     QString Nombre;
+    bool Activa = false; ///< the active window: it has the keyboard
 };
 
 class TBusAccesible {
@@ -43,8 +45,14 @@ public:
     QList<TVentanaAccesible> Ventanas() const;
     /// Waits until a window named `nombre` is listed; polls with a deadline.
     std::optional<TVentanaAccesible> EsperarVentana(const QString& nombre, int ms = 20000) const;
+    /// Waits until the window named `nombre` is listed as the active one:
+    /// the desktop has given it the keyboard.
+    std::optional<TVentanaAccesible> EsperarActiva(const QString& nombre, int ms = 20000) const;
 
 private:
+    std::optional<TVentanaAccesible>
+    Esperar(const std::function<bool(const TVentanaAccesible&)>& buscada, int ms) const;
+
     QString error_;
     QString direccion_;
     QString pantalla_;

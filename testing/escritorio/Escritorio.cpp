@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -11,11 +12,13 @@
 #include <QThread>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr int EsperaHerramienta = 20000;
-constexpr int EsperaGestor = 10000;
+constexpr int EsperaAyudante = 15000;
+constexpr int IntentosAyudante = 3;
 
 bool Existe(const QString& herramienta) {
     return !QStandardPaths::findExecutable(herramienta).isEmpty();
@@ -30,6 +33,23 @@ void TerminarProceso(QProcess& proceso) {
         proceso.kill();
         proceso.waitForFinished(3000);
     }
+}
+
+// The last lines of a log, for a message.
+QString FinDe(const QString& registro) {
+    QFile archivo(registro);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no log at %1)").arg(registro);
+    const QByteArray texto = archivo.readAll().right(1500).trimmed();
+    return texto.isEmpty() ? QStringLiteral("(its log is empty)") : QString::fromUtf8(texto);
+}
+
+QString ComoTermino(const QProcess& proceso) {
+    if (proceso.error() == QProcess::FailedToStart)
+        return QStringLiteral("did not start (%1)").arg(proceso.errorString());
+    return proceso.exitStatus() == QProcess::CrashExit
+               ? QStringLiteral("was killed or crashed")
+               : QStringLiteral("ended with exit code %1").arg(proceso.exitCode());
 }
 
 void Dormir(int ms) {
@@ -51,7 +71,8 @@ double Luminancia(const QColor& color) {
 } // namespace
 
 TEscritorio::TEscritorio(QSize pantalla) {
-    for (const char* herramienta : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"}) {
+    for (const char* herramienta :
+         {"Xvfb", "openbox", "dbus-daemon", "xdotool", "xprop", "xwininfo", "import"}) {
         if (!Existe(QString::fromLatin1(herramienta))) {
             error_ = QStringLiteral("%1 is missing: run scripts/install-deps")
                          .arg(QString::fromLatin1(herramienta));
@@ -66,65 +87,145 @@ TEscritorio::~TEscritorio() {
     GuardarSiFalla();
     for (auto& programa : programas_)
         TerminarProceso(*programa);
-    if (gestor_)
-        TerminarProceso(*gestor_);
-    if (servidor_)
-        TerminarProceso(*servidor_);
+    TerminarAyudante(gestor_.get());
+    TerminarAyudante(servidorBus_.get());
+    TerminarAyudante(servidor_.get());
 }
 
-// Xvfb chooses a free display itself (-displayfd), which no other server
-// can take at the same moment, and writes its number once it answers.
+QString TEscritorio::Registro(const QString& nombre) const {
+    return QDir(sesion_.path()).filePath(nombre + QStringLiteral(".log"));
+}
+
+QString TEscritorio::CarpetaRuntime() const {
+    return QDir(sesion_.path()).filePath(QStringLiteral("runtime"));
+}
+
+std::unique_ptr<QProcess> TEscritorio::Ayudante(const QString& nombre, const QString& programa,
+                                                const QStringList& argumentos,
+                                                const QProcessEnvironment& entorno,
+                                                const std::function<bool(QProcess&)>& listo, int ms,
+                                                int intentos, QString& error) {
+    const QString registro = Registro(nombre);
+    for (int intento = 1; intento <= intentos; ++intento) {
+        auto proceso = std::make_unique<QProcess>();
+        proceso->setProcessEnvironment(entorno);
+        proceso->setStandardErrorFile(registro, QIODevice::Append);
+        proceso->start(programa, argumentos);
+        QString fallo;
+        if (proceso->waitForStarted(10000)) {
+            QDeadlineTimer fin(ms);
+            // Waiting on the process itself, not sleeping: its end is seen
+            // the moment it happens.
+            while (!listo(*proceso) && fallo.isEmpty()) {
+                if (proceso->state() == QProcess::NotRunning)
+                    fallo = ComoTermino(*proceso);
+                else if (fin.hasExpired())
+                    fallo = QStringLiteral("was not ready after %1 s").arg(ms / 1000);
+                else
+                    proceso->waitForFinished(50);
+            }
+        } else {
+            fallo = ComoTermino(*proceso);
+        }
+        if (fallo.isEmpty()) {
+            QProcess* vigilado = proceso.get();
+            QObject::connect(vigilado, &QProcess::finished, vigilado, [this, nombre, vigilado] {
+                caidos_.append(QStringLiteral("%1 %2 while in use; its log ends:\n%3")
+                                   .arg(nombre, ComoTermino(*vigilado), FinDe(Registro(nombre))));
+            });
+            return proceso;
+        }
+        TerminarProceso(*proceso);
+        error = QStringLiteral("%1 %2 (attempt %3 of %4); its log ends:\n%5")
+                    .arg(nombre, fallo)
+                    .arg(intento)
+                    .arg(intentos)
+                    .arg(FinDe(registro));
+        if (intento < intentos)
+            qInfo("desktop: %s; starting it again", qPrintable(error));
+    }
+    return nullptr;
+}
+
+void TEscritorio::TerminarAyudante(QProcess* ayudante) {
+    if (!ayudante)
+        return;
+    QObject::disconnect(ayudante, &QProcess::finished, nullptr, nullptr);
+    TerminarProceso(*ayudante);
+}
+
+void TEscritorio::ContarCaidos() const {
+    for (const QString& caido : caidos_)
+        qInfo("desktop: %s", qPrintable(caido));
+}
+
+// The session folder holds the helpers' logs, the runtime folder and HOME.
+// Xvfb chooses a free display itself (-displayfd), which no other server can
+// take at the same moment, and writes its number once it answers; the bus
+// writes its address once it listens; openbox announces itself on the root
+// window once it manages the screen.
 bool TEscritorio::Iniciar(QSize pantalla) {
-    servidor_ = std::make_unique<QProcess>();
-    servidor_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    servidor_->start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"),
-                      QStringLiteral("%1x%2x24").arg(pantalla.width()).arg(pantalla.height()),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                      // Keys repeat as on a desktop set for a quick typist
-                      // (GNOME's default interval, half its delay): a held
-                      // key makes a dozen repeats in under a second.
-                      QStringLiteral("-ardelay"), QString::number(AutorrepeticionRetardoMs),
-                      QStringLiteral("-arinterval"), QString::number(AutorrepeticionIntervaloMs)});
-    if (!servidor_->waitForStarted(10000)) {
-        error_ = QStringLiteral("Xvfb did not start");
+    if (!sesion_.isValid()) {
+        error_ = QStringLiteral("no private session folder: %1").arg(sesion_.errorString());
         return false;
     }
-    QByteArray numero;
-    QDeadlineTimer aviso(EsperaHerramienta * 2);
-    while (!numero.endsWith('\n')) {
-        if (servidor_->state() != QProcess::Running || aviso.hasExpired()) {
-            error_ = QStringLiteral("Xvfb gave no display");
+    const QDir sesion(sesion_.path());
+    for (const char* carpeta : {"runtime", "casa/.config", "casa/.cache", "casa/.local/share"}) {
+        if (!sesion.mkpath(QString::fromLatin1(carpeta))) {
+            error_ =
+                QStringLiteral("cannot make %1").arg(sesion.filePath(QString::fromLatin1(carpeta)));
             return false;
         }
-        servidor_->waitForReadyRead(100);
-        numero += servidor_->readAllStandardOutput();
     }
+    QFile::setPermissions(CarpetaRuntime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QProcessEnvironment propio = QProcessEnvironment::systemEnvironment();
+    QByteArray numero;
+    servidor_ = Ayudante(
+        QStringLiteral("Xvfb"), QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+         QStringLiteral("0"),
+         QStringLiteral("%1x%2x24").arg(pantalla.width()).arg(pantalla.height()),
+         QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+         // Keys repeat as on a desktop set for a quick typist (GNOME's
+         // default interval, half its delay): a held key makes a dozen
+         // repeats in under a second.
+         QStringLiteral("-ardelay"), QString::number(AutorrepeticionRetardoMs),
+         QStringLiteral("-arinterval"), QString::number(AutorrepeticionIntervaloMs)},
+        propio,
+        [&numero](QProcess& xvfb) {
+            numero += xvfb.readAllStandardOutput();
+            return numero.endsWith('\n');
+        },
+        EsperaAyudante * 2, IntentosAyudante, error_);
+    if (!servidor_)
+        return false;
     pantalla_ = QStringLiteral(":%1").arg(QString::fromLatin1(numero.trimmed()));
 
-    // On a loaded machine openbox may still lose a race with the server:
-    // a window manager that ended, or that has not taken the screen after
-    // ten seconds (one that lost the race may hang without ending), is
-    // started again, a few times.
-    for (int intento = 0; intento < 4; ++intento) {
-        gestor_ = std::make_unique<QProcess>();
-        gestor_->setProcessEnvironment(Entorno());
-        gestor_->setStandardOutputFile(QProcess::nullDevice());
-        gestor_->setStandardErrorFile(QProcess::nullDevice());
-        gestor_->start(QStringLiteral("openbox"), {});
-        if (!gestor_->waitForStarted(10000))
-            continue;
-        QDeadlineTimer fin(EsperaGestor);
-        while (gestor_->state() == QProcess::Running && !fin.hasExpired()) {
-            if (GestorListo())
-                return true;
-            QThread::msleep(50);
-        }
-        TerminarProceso(*gestor_);
-    }
-    error_ = QStringLiteral("openbox did not take the screen %1").arg(pantalla_);
-    return false;
+    QByteArray direccion;
+    servidorBus_ = Ayudante(
+        QStringLiteral("dbus-daemon"), QStringLiteral("dbus-daemon"),
+        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nosyslog"),
+         QStringLiteral("--address=unix:path=") +
+             QDir(CarpetaRuntime()).filePath(QStringLiteral("bus")),
+         QStringLiteral("--print-address=1")},
+        propio,
+        [&direccion](QProcess& bus) {
+            direccion += bus.readAllStandardOutput();
+            return direccion.endsWith('\n');
+        },
+        EsperaAyudante, IntentosAyudante, error_);
+    if (!servidorBus_)
+        return false;
+    bus_ = QString::fromUtf8(direccion.trimmed());
+
+    gestor_ = Ayudante(
+        QStringLiteral("openbox"), QStringLiteral("openbox"), {}, Entorno(),
+        [this](QProcess&) { return GestorListo(); }, EsperaAyudante, IntentosAyudante, error_);
+    if (!gestor_)
+        return false;
+    error_.clear();
+    return true;
 }
 
 // A window manager that follows the desktop conventions announces itself on
@@ -143,6 +244,17 @@ QProcessEnvironment TEscritorio::Entorno() const {
     entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     entorno.remove(QStringLiteral("WAYLAND_DISPLAY"));
     entorno.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    // A bus the test chose itself (an accessibility bus) stays.
+    if (!entorno.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")))
+        entorno.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_);
+    const QDir casa(QDir(sesion_.path()).filePath(QStringLiteral("casa")));
+    entorno.insert(QStringLiteral("HOME"), casa.path());
+    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.filePath(QStringLiteral(".config")));
+    entorno.insert(QStringLiteral("XDG_CACHE_HOME"), casa.filePath(QStringLiteral(".cache")));
+    entorno.insert(QStringLiteral("XDG_DATA_HOME"), casa.filePath(QStringLiteral(".local/share")));
+    entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), CarpetaRuntime());
+    // A test program started here keeps this environment at its start-up.
+    entorno.insert(QStringLiteral("JUEGOS_ENTORNO_PREPARADO"), QStringLiteral("1"));
     return entorno;
 }
 
@@ -320,6 +432,31 @@ QImage TEscritorio::CapturaQuieta(const QRect& area) const {
     return Captura();
 }
 
+QImage TEscritorio::EsperarCambio(const QRect& area, const QImage& antes, int puntos,
+                                  int ms) const {
+    const auto distintos = [&antes](const QImage& ahora) {
+        if (ahora.size() != antes.size())
+            return std::numeric_limits<int>::max();
+        int cuantos = 0;
+        for (int y = 0; y < ahora.height(); ++y)
+            for (int x = 0; x < ahora.width(); ++x)
+                cuantos += ahora.pixel(x, y) != antes.pixel(x, y) ? 1 : 0;
+        return cuantos;
+    };
+    QImage anterior;
+    for (QDeadlineTimer fin(ms); !fin.hasExpired(); Dormir(200)) {
+        QImage ahora = Captura(area);
+        if (distintos(ahora) < puntos) {
+            anterior = QImage();
+            continue;
+        }
+        if (ahora == anterior)
+            return ahora;
+        anterior = std::move(ahora);
+    }
+    return {};
+}
+
 void TEscritorio::Guardar(const QImage& imagen, const QString& nombre) const {
     const QString carpeta = qEnvironmentVariable("JUEGOS_CAPTURAS");
     if (carpeta.isEmpty())
@@ -329,7 +466,7 @@ void TEscritorio::Guardar(const QImage& imagen, const QString& nombre) const {
 }
 
 void TEscritorio::GuardarSiFalla() const {
-    if (!Listo() || !QTest::currentTestFailed() || qEnvironmentVariableIsEmpty("JUEGOS_CAPTURAS"))
+    if (!Listo() || !QTest::currentTestFailed())
         return;
     QString fila = QString::fromUtf8(QTest::currentTestFunction());
     if (const char* etiqueta = QTest::currentDataTag())
@@ -337,6 +474,9 @@ void TEscritorio::GuardarSiFalla() const {
     if (fila == guardadoPara_)
         return;
     guardadoPara_ = fila;
+    ContarCaidos();
+    if (qEnvironmentVariableIsEmpty("JUEGOS_CAPTURAS"))
+        return;
     static const QRegularExpression ajeno(QStringLiteral("[^A-Za-z0-9_.-]+"));
     QString nombre = QCoreApplication::applicationName() + u'-' + fila;
     Guardar(Captura(), nombre.replace(ajeno, QStringLiteral("_")));

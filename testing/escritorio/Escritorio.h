@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -27,8 +28,23 @@ struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib's own name for i
 // Every wait polls the X server until what it waits for is there, with a
 // generous limit; no limit decides a pass on a slow machine by itself.
 //
-// A missing tool (Xvfb, openbox, xdotool, xprop, xwininfo, import) is an
-// error that Listo() reports: scripts/install-deps installs them all.
+// Each desktop is a private session, as a login gives one: its own session
+// bus (dbus-daemon), a 0700 XDG_RUNTIME_DIR, its own HOME with its XDG
+// config, cache and data folders, all in a folder removed with the desktop.
+// Its programs get no session setting of whoever runs the test: the test
+// program's own environment is rebuilt from nothing at start-up
+// (testing/entorno), and what a test sets in it on purpose (a theme, a bus
+// of its own) passes on.
+//
+// Every helper (Xvfb, the bus, the window manager, and weston in
+// TEscritorioWayland) writes a log of its own in the session folder and is
+// watched: one that ends while starting is seen at once and started again,
+// the retry told on the test's output with the end of its log; one that ends
+// later is told there when the test fails.
+//
+// A missing tool (Xvfb, openbox, dbus-daemon, xdotool, xprop, xwininfo,
+// import) is an error that Listo() reports: scripts/install-deps installs
+// them all.
 
 /// The desktop's key repeat: the first repeat of a held key after
 /// AutorrepeticionRetardoMs, then one every AutorrepeticionIntervaloMs.
@@ -74,8 +90,11 @@ public:
     QString Error() const { return error_; }
     /// ":N"
     QString Pantalla() const { return pantalla_; }
-    /// The environment a program needs to open its windows here.
+    /// The environment of a program of this desktop's session: its display,
+    /// bus, runtime and home folders, over the test program's own environment.
     QProcessEnvironment Entorno() const;
+    /// The session's XDG_RUNTIME_DIR.
+    QString CarpetaRuntime() const;
 
     /// Starts `programa` on this desktop, its output forwarded to the test's.
     /// The process belongs to the desktop and ends with it, or earlier with
@@ -128,6 +147,13 @@ public:
     /// The whole screen once `area` (root coordinates) has stopped changing:
     /// two looks 200 ms apart alike, polled for up to ten seconds.
     QImage CapturaQuieta(const QRect& area) const;
+    /// Waits until `area` (root coordinates) differs from `antes`, a look at
+    /// it from before the input that changes it, in at least `puntos` pixels
+    /// (a text caret's blinking is no change), and has then stopped changing
+    /// (two looks 200 ms apart alike). That look, or a null picture when none
+    /// came in `ms`.
+    QImage EsperarCambio(const QRect& area, const QImage& antes, int puntos = 400,
+                         int ms = 15000) const;
     /// Saves a picture as `nombre`.png in $JUEGOS_CAPTURAS when that is set.
     void Guardar(const QImage& imagen, const QString& nombre) const;
     /// When the running Qt Test function has failed, saves the screen once
@@ -149,13 +175,35 @@ public:
     /// True when the window is mapped and all its ancestors are.
     bool Visible(const QString& id) const;
 
+protected:
+    /// Starts a helper of the desktop, `nombre` its log's name in the session
+    /// folder, and waits up to `ms` until `listo` holds, starting it again
+    /// (`intentos` times in all) when it ends or does not get ready; each
+    /// retry is told on the test's output. The process is watched after
+    /// that: its end is told when the test fails. On failure, null, and the
+    /// reason, with the end of its log, in `error`.
+    std::unique_ptr<QProcess> Ayudante(const QString& nombre, const QString& programa,
+                                       const QStringList& argumentos,
+                                       const QProcessEnvironment& entorno,
+                                       const std::function<bool(QProcess&)>& listo, int ms,
+                                       int intentos, QString& error);
+    /// The log of the helper `nombre` in the session folder.
+    QString Registro(const QString& nombre) const;
+    /// Ends a helper started by Ayudante(), which is then no longer watched.
+    static void TerminarAyudante(QProcess* ayudante);
+
 private:
     bool Iniciar(QSize pantalla);
     bool GestorListo() const;
+    void ContarCaidos() const;
 
     QString error_;
     QString pantalla_;
+    QTemporaryDir sesion_;
+    QString bus_;
+    QStringList caidos_; ///< what each helper that ended while in use left in its log
     std::unique_ptr<QProcess> servidor_;
+    std::unique_ptr<QProcess> servidorBus_;
     std::unique_ptr<QProcess> gestor_;
     std::vector<std::unique_ptr<QProcess>> programas_;
     mutable QString guardadoPara_; ///< the test row whose failure is saved

@@ -21,16 +21,6 @@ void Dormir(int ms) {
     }
 }
 
-void TerminarWeston(QProcess* proceso) {
-    if (!proceso || proceso->state() == QProcess::NotRunning)
-        return;
-    proceso->terminate();
-    if (!proceso->waitForFinished(5000)) {
-        proceso->kill();
-        proceso->waitForFinished(3000);
-    }
-}
-
 int Campo(const QString& texto, const char* nombre) {
     const QRegularExpression patron(QString::fromLatin1(nombre) + QStringLiteral(":\\s*(-?\\d+)"));
     const auto encontrado = patron.match(texto);
@@ -49,39 +39,25 @@ TEscritorioWayland::TEscritorioWayland(bool xwayland, QSize pantalla) : TEscrito
             return;
         }
     }
-    // On a loaded machine weston now and then stalls while it starts: a
-    // second one is tried.
-    for (int intento = 0; intento < 2; ++intento) {
-        error_.clear();
-        if (IniciarWeston(xwayland, pantalla))
-            return;
-        TerminarWeston(weston_.get());
-    }
-    if (error_.isEmpty())
-        error_ = QStringLiteral("weston did not start on %1").arg(Pantalla());
+    IniciarWeston(xwayland, pantalla);
 }
 
 TEscritorioWayland::~TEscritorioWayland() {
-    TerminarWeston(weston_.get());
+    TerminarAyudante(weston_.get());
 }
 
-// weston shows its screen in an X window a little smaller than the X
-// screen, so that the window manager's frame fits; it is ready once that
-// window is mapped and its socket answers.
+// weston runs in the desktop's session (its runtime folder holds weston's
+// socket) and logs to its standard error, the helper's log. It shows its
+// screen in an X window a little smaller than the X screen, so that the
+// window manager's frame fits; it is ready once its socket is there, that
+// window is mapped, and with XWayland once its log names XWayland's display.
 bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
-    if (!sesion_.isValid()) {
-        error_ = QStringLiteral("no private runtime folder");
-        return false;
-    }
-    compositor_ = QRect();
-    xwayland_.clear();
-    socket_ = QStringLiteral("wayland-juegos-%1").arg(++intentos_);
-    const QString registro = QDir(sesion_.path()).filePath(QStringLiteral("weston.log"));
+    socket_ = QStringLiteral("wayland-juegos");
     // The panel's one launcher does nothing: a click that weston takes before
     // it has seen the pointer move over its screen lands at its top-left
     // corner, where weston's default launcher would open a terminal that takes
     // the keyboard. The panel stays, and with it the place of every window.
-    const QString configuracion = QDir(sesion_.path()).filePath(QStringLiteral("weston.ini"));
+    const QString configuracion = QDir(CarpetaRuntime()).filePath(QStringLiteral("weston.ini"));
     {
         QFile archivo(configuracion);
         if (!archivo.open(QIODevice::WriteOnly) ||
@@ -96,63 +72,58 @@ bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
                            QStringLiteral("--width=%1").arg(pantalla.width() - 100),
                            QStringLiteral("--height=%1").arg(pantalla.height() - 100),
                            // No fading or locking of an idle screen.
-                           QStringLiteral("--idle-time=0"), QStringLiteral("--log=") + registro,
+                           QStringLiteral("--idle-time=0"),
                            QStringLiteral("--config=") + configuracion};
     if (xwayland)
         argumentos << QStringLiteral("--xwayland");
-    QProcessEnvironment entorno = Entorno();
-    entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), sesion_.path());
-    weston_ = std::make_unique<QProcess>();
-    weston_->setProcessEnvironment(entorno);
-    weston_->setStandardOutputFile(QProcess::nullDevice());
-    weston_->setStandardErrorFile(QProcess::nullDevice());
-    weston_->start(QStringLiteral("weston"), argumentos);
-    if (!weston_->waitForStarted(10000))
-        return false;
-
-    // Its X window is found by its class: xdotool does not match its name.
-    QDeadlineTimer visible(Espera);
-    while (compositor_.isEmpty() && !visible.hasExpired() &&
-           weston_->state() == QProcess::Running) {
-        const QString id = Ejecutar(QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--class"), QStringLiteral("^weston")})
-                               .Salida.section(u'\n', 0, 0);
-        if (!id.isEmpty()) {
+    const QString enchufe = QDir(CarpetaRuntime()).filePath(socket_);
+    const QString registro = Registro(QStringLiteral("weston"));
+    const QRegularExpression servidorX(QStringLiteral("xserver listening on display (:\\d+)"));
+    const auto listo = [&](QProcess&) {
+        if (!QFile::exists(enchufe))
+            return false;
+        if (compositor_.isEmpty()) {
+            // Its X window is found by its class: xdotool does not match its name.
+            const QString id = Ejecutar(QStringLiteral("xdotool"),
+                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--class"), QStringLiteral("^weston")})
+                                   .Salida.section(u'\n', 0, 0);
+            if (id.isEmpty())
+                return false;
             const QString info =
                 Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).Salida;
             compositor_ =
                 QRect(Campo(info, "Absolute upper-left X"), Campo(info, "Absolute upper-left Y"),
                       Campo(info, "Width"), Campo(info, "Height"));
+            if (compositor_.isEmpty())
+                return false;
         }
-        if (compositor_.isEmpty())
-            Dormir(100);
-    }
-    if (compositor_.isEmpty()) {
-        QFile archivo(registro);
-        archivo.open(QIODevice::ReadOnly);
-        error_ = QStringLiteral("weston showed no screen on %1; its log ends:\n%2")
-                     .arg(Pantalla(), QString::fromUtf8(archivo.readAll().right(1500)));
+        if (xwayland && xwayland_.isEmpty()) {
+            QFile archivo(registro);
+            if (archivo.open(QIODevice::ReadOnly)) {
+                const auto encontrado = servidorX.match(QString::fromUtf8(archivo.readAll()));
+                if (encontrado.hasMatch())
+                    xwayland_ = encontrado.captured(1);
+            }
+        }
+        return !xwayland || !xwayland_.isEmpty();
+    };
+    weston_ = Ayudante(
+        QStringLiteral("weston"), QStringLiteral("weston"), argumentos, Entorno(),
+        [&](QProcess& proceso) {
+            // A new attempt looks afresh.
+            if (proceso.processId() != pid_) {
+                pid_ = proceso.processId();
+                compositor_ = QRect();
+                xwayland_.clear();
+            }
+            return listo(proceso);
+        },
+        Espera, 2, error_);
+    if (!weston_)
         return false;
-    }
-    QDeadlineTimer fin(Espera);
-    const QString enchufe = QDir(sesion_.path()).filePath(socket_);
-    const QRegularExpression servidorX(QStringLiteral("xserver listening on display (:\\d+)"));
-    while (!fin.hasExpired() && weston_->state() == QProcess::Running) {
-        QFile archivo(registro);
-        QString texto;
-        if (archivo.open(QIODevice::ReadOnly))
-            texto = QString::fromUtf8(archivo.readAll());
-        const auto encontrado = servidorX.match(texto);
-        if (encontrado.hasMatch())
-            xwayland_ = encontrado.captured(1);
-        if (QFile::exists(enchufe) && (!xwayland || !xwayland_.isEmpty()))
-            return true;
-        Dormir(100);
-    }
-    error_ = QStringLiteral("weston's socket%1 never appeared")
-                 .arg(xwayland ? QStringLiteral(" or XWayland") : QString());
-    return false;
+    error_.clear();
+    return true;
 }
 
 QProcessEnvironment TEscritorioWayland::EntornoSesion() const {
@@ -160,7 +131,6 @@ QProcessEnvironment TEscritorioWayland::EntornoSesion() const {
     entorno.remove(QStringLiteral("QT_QPA_PLATFORM"));
     entorno.remove(QStringLiteral("DISPLAY"));
     entorno.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
-    entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), sesion_.path());
     entorno.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     entorno.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
     if (!xwayland_.isEmpty())

@@ -5,7 +5,6 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -19,7 +18,8 @@
 // (XWayland), as Wayland desktops do; its windows are weston's to place, and
 // can be listed over that server.
 //
-// The session's programs see what a Wayland desktop gives them:
+// weston runs in the X desktop's private session and is watched as its other
+// helpers are. The session's programs see what a Wayland desktop gives them:
 // WAYLAND_DISPLAY, XDG_RUNTIME_DIR, XDG_SESSION_TYPE=wayland, a desktop that
 // is not GNOME (XDG_CURRENT_DESKTOP=KDE) and, with XWayland, its DISPLAY; no
 // QT_QPA_PLATFORM, so that each program chooses as on a real desktop.
@@ -53,9 +53,8 @@ private:
     bool IniciarWeston(bool xwayland, QSize pantalla);
 
     QString error_;
-    QTemporaryDir sesion_;
     QString socket_;
-    int intentos_ = 0;
+    qint64 pid_ = 0;
     QString xwayland_;
     QRect compositor_;
     std::unique_ptr<QProcess> weston_;

@@ -19,6 +19,8 @@ inline constexpr int AltoCliente = 185;
 
 inline const QColor Verde(0x00, 0x80, 0x00);
 inline const QColor Azul(0x00, 0x00, 0x80);
+/// The tint of the cell the slow display is writing.
+inline const QColor TinteSiembra(0xFF, 0xD8, 0xA0);
 
 /// Whether two colours are the same up to what the screen's rounding and
 /// anti-aliasing change.

@@ -17,7 +17,6 @@ namespace {
 using namespace pantalla_tolvara;
 
 const QColor Granate(0x80, 0x00, 0x00);
-const QColor TinteSiembra(0xFF, 0xD8, 0xA0); // the cell the slow display writes
 
 } // namespace
 

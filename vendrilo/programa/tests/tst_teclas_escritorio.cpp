@@ -44,6 +44,17 @@ class TPruebaTeclasEscritorio : public QObject {
         } while (!fin.hasExpired());
         return false;
     }
+    // Whether the slow display is writing a cell: one of the board's cells
+    // shows its tint.
+    bool Sembrando() {
+        const QPoint cliente = ventana_.Marco.bottomLeft() + QPoint(0, 1 - AltoCliente);
+        const QImage tablero = E().Captura(QRect(cliente + QPoint(112, 48), QSize(6 * 43, 2 * 43)));
+        for (int y = 0; y < tablero.height(); y += 4)
+            for (int x = 0; x < tablero.width(); x += 4)
+                if (Parecido(tablero.pixelColor(x, y), TinteSiembra))
+                    return true;
+        return false;
+    }
     // The title bar's close button, as the window manager sends it.
     bool CerrarDesdeElGestor() {
         return E().Ejecutar(QStringLiteral("wmctrl"), {"-i", "-c", Hex(ventana_.Id)}).Bien;
@@ -62,6 +73,10 @@ private slots:
         const auto ventana = E().EsperarVentana(Principal, 30000);
         QVERIFY2(ventana, "the window did not open");
         ventana_ = *ventana;
+        // Keys go to the window that has the keyboard, and a pixel means
+        // something once the window is drawn.
+        QVERIFY2(E().EsperarActiva(ventana_), "the window did not get the keyboard");
+        QVERIFY2(E().EsperarDibujada(ventana_), "the window was never drawn");
     }
     void cleanup() {
         if (QTest::currentTestFailed())
@@ -83,14 +98,14 @@ private slots:
         // Pit 3 holds 4 seeds: the move is accepted, the machine is to move.
         E().Tecla("3");
         QVERIFY(E().EsperarVentana(Caja));
-        QVERIFY(Parecido(Turno(), Azul));
+        QVERIFY(EsperarTurno(Azul));
         E().Tecla("Return");
         QVERIFY(E().EsperarSinVentana(Caja));
         QVERIFY(EsperarTurno(Verde));
         // Pit 6 now holds 5 or more seeds, whatever the machine played.
         E().Tecla("KP_6");
         QVERIFY(E().EsperarVentana(Caja));
-        QVERIFY(Parecido(Turno(), Azul));
+        QVERIFY(EsperarTurno(Azul));
         E().Tecla("Return");
         QVERIFY(E().EsperarSinVentana(Caja));
     }
@@ -124,7 +139,7 @@ private slots:
     void cierreDuranteElRetardo() {
         E().Tecla("ctrl+y");
         E().Tecla("F2");
-        E().Esperar(1000);
+        QVERIFY2(E().EsperarQue([&] { return Sembrando(); }), "the slow display did not start");
         QVERIFY(CerrarDesdeElGestor());
         QCOMPARE(E().Contar(Pregunta), 0);
         QVERIFY(E().EsperarVentana(Pregunta, 60000));
