@@ -32,7 +32,7 @@ int Contar(const QImage& pantalla, const QRect& zona, const std::function<bool(Q
 
 } // namespace
 
-class PruebaWayland : public QObject {
+class TPruebaWayland : public QObject {
     Q_OBJECT
 
 private slots:
@@ -98,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PruebaWayland)
+QTEST_GUILESS_MAIN(TPruebaWayland)
 #include "tst_wayland.moc"
