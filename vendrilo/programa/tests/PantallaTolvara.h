@@ -5,6 +5,8 @@
 // design's colours and how close a pixel must be to count as one of them.
 
 #include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <cstdlib>
@@ -16,6 +18,12 @@ inline const QString Caja = QStringLiteral("Tolvara");
 
 // Client area of the board below the menu bar, as designed.
 inline constexpr int AltoCliente = 185;
+
+/// Top-left corner of the board's client area on the screen, for a window
+/// whose client area (menu bar included) is `marco`.
+inline QPoint OrigenTablero(const QRect& marco) {
+    return marco.bottomLeft() + QPoint(0, 1 - AltoCliente);
+}
 
 inline const QColor Verde(0x00, 0x80, 0x00);
 inline const QColor Azul(0x00, 0x00, 0x80);

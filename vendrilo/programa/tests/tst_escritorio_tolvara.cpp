@@ -31,7 +31,7 @@ class TPruebaEscritorioTolvara : public QObject {
     TEscritorio& E() { return *escritorio_; }
 
     // Origin of the board's client area (below the menu bar), on the screen.
-    QPoint Cliente() const { return ventana_.Marco.bottomLeft() + QPoint(0, 1 - AltoCliente); }
+    QPoint Cliente() const { return OrigenTablero(ventana_.Marco); }
     QPoint CentroCelda(int col, int fila) const {
         return Cliente() + QPoint(112 + 2 + col * 43 + 20, 48 + 2 + fila * 43 + 20);
     }

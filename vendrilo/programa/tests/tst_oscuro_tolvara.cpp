@@ -13,6 +13,7 @@
 #include "BusAccesible.h"
 #include "Contrastes.h"
 #include "Escritorio.h"
+#include "PantallaTolvara.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -20,10 +21,8 @@
 
 namespace {
 
-const QString Principal = QStringLiteral("Juego TOLVARA");
-const QString Caja = QStringLiteral("Tolvara");
-// Client area of the board below the menu bar, as designed.
-constexpr int AltoCliente = 185;
+using namespace pantalla_tolvara;
+
 constexpr double MinimoTexto = 4.5;
 // The roles a screen reader announces as a new window with its name.
 const QStringList PapelesVentana{QStringLiteral("frame"), QStringLiteral("dialog"),
@@ -88,7 +87,7 @@ void TPruebaOscuroTolvara::ventanaYCajasBajoEsquemaOscuro() {
     e.Tecla(QStringLiteral("F2"));
     const QImage captura = e.CapturaQuieta(ventana->Marco);
     e.Guardar(captura, QStringLiteral("oscuro-vendrilo"));
-    const QPoint cliente = ventana->Marco.bottomLeft() + QPoint(0, 1 - AltoCliente);
+    const QPoint cliente = OrigenTablero(ventana->Marco);
     const auto en = [&](int x, int y, int ancho, int alto) {
         return QRect(x, y, ancho, alto).translated(cliente);
     };

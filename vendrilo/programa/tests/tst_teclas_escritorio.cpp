@@ -31,7 +31,7 @@ class TPruebaTeclasEscritorio : public QObject {
     TEscritorio& E() { return *escritorio_; }
 
     QColor Turno() {
-        const QPoint cliente = ventana_.Marco.bottomLeft() + QPoint(0, 1 - AltoCliente);
+        const QPoint cliente = OrigenTablero(ventana_.Marco);
         return E().Captura(QRect(cliente + QPoint(52, 84), QSize(1, 1))).pixelColor(0, 0);
     }
     // Polls the turn square until it shows `color`.
@@ -47,7 +47,7 @@ class TPruebaTeclasEscritorio : public QObject {
     // Whether the slow display is writing a cell: one of the board's cells
     // shows its tint.
     bool Sembrando() {
-        const QPoint cliente = ventana_.Marco.bottomLeft() + QPoint(0, 1 - AltoCliente);
+        const QPoint cliente = OrigenTablero(ventana_.Marco);
         const QImage tablero = E().Captura(QRect(cliente + QPoint(112, 48), QSize(6 * 43, 2 * 43)));
         for (int y = 0; y < tablero.height(); y += 4)
             for (int x = 0; x < tablero.width(); x += 4)
