@@ -4,6 +4,8 @@
 #   make test                build and run every test headless
 #   make test LABELS=logica  only the tests with that label (a ctest -L regex)
 #   make test-sanitize       the same tests under address/undefined sanitizers
+#   make test-compositors    install GNOME's and KDE's compositors, then run the
+#                            games on them (the release build, headless)
 #   make bench               build and run the benchmarks: search, card turn, deal, start-up, long session
 #   make package             build the Debian packages build/$(PRESET)/{vendrilo,dupliko,dupliko-data}_*.deb
 #   make reproducible        build the packages twice in two fresh clones and compare them byte for byte
@@ -47,7 +49,7 @@ endif
 CONFIGURE_FLAGS = $(if $(WERROR),-DJUEGOS_WERROR=$(WERROR))
 CTEST_FLAGS     = $(if $(LABELS),-L '$(LABELS)')
 
-.PHONY: all deps build run test test-sanitize bench package reproducible format-check tidy \
+.PHONY: all deps build run test test-sanitize test-compositors bench package reproducible format-check tidy \
         screenshots fuzz fuzz-gif clean
 
 all: build
@@ -72,6 +74,14 @@ test-sanitize: deps build/asan/build.ninja
 	$(if $(WERROR),cmake --preset asan $(CONFIGURE_FLAGS) >/dev/null)
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan $(CTEST_FLAGS)
+
+# Configures again after the install: a build folder made before the
+# compositors were there then registers their tests.
+test-compositors: deps build/release/build.ninja
+	scripts/install-compositors
+	cmake --preset release $(CONFIGURE_FLAGS) >/dev/null
+	cmake --build --preset release -j $(JOBS)
+	ctest --preset compositores
 
 # Configures again first: a build folder made before libbenchmark-dev was
 # installed then finds it.

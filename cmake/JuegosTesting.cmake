@@ -51,6 +51,9 @@ endfunction()
 #   logica      the widget-free libraries, a few seconds in all
 #   ventana     the windows on the offscreen platform
 #   escritorio  the real programs on a private Xvfb with openbox
+#   compositores the real programs on GNOME's and KDE's compositors, nested in
+#               such an Xvfb: left out of the default test presets, run by
+#               `make test-compositors` (JUEGOS_COMPOSITORES)
 #   paquete     the installed tree and the Debian packages
 #   valgrind    the reruns under valgrind (juegos_add_valgrind_test)
 #
@@ -119,3 +122,15 @@ function(juegos_add_valgrind_test target)
     set_tests_properties(${nombre} PROPERTIES TIMEOUT 900 LABELS valgrind)
     juegos_test_environment(${nombre})
 endfunction()
+
+# GNOME's and KDE's compositors (scripts/install-compositors): their tests are
+# built and registered only where both are installed, so that a machine
+# without them builds and tests exactly as before.
+find_program(JUEGOS_MUTTER mutter)
+find_program(JUEGOS_KWIN kwin_wayland)
+find_program(JUEGOS_XWAYLAND Xwayland)
+if(JUEGOS_MUTTER AND JUEGOS_KWIN AND JUEGOS_XWAYLAND)
+    set(JUEGOS_COMPOSITORES ON)
+else()
+    set(JUEGOS_COMPOSITORES OFF)
+endif()

@@ -82,22 +82,11 @@ bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
     const auto listo = [&](QProcess&) {
         if (!QFile::exists(enchufe))
             return false;
-        if (compositor_.isEmpty()) {
-            // Its X window is found by its class: xdotool does not match its name.
-            const QString id = Ejecutar(QStringLiteral("xdotool"),
-                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                         QStringLiteral("--class"), QStringLiteral("^weston")})
-                                   .Salida.section(u'\n', 0, 0);
-            if (id.isEmpty())
-                return false;
-            const QString info =
-                Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).Salida;
-            compositor_ =
-                QRect(Campo(info, "Absolute upper-left X"), Campo(info, "Absolute upper-left Y"),
-                      Campo(info, "Width"), Campo(info, "Height"));
-            if (compositor_.isEmpty())
-                return false;
-        }
+        // Its X window is found by its class: xdotool does not match its name.
+        if (compositor_.isEmpty())
+            compositor_ = VentanaVisible(QStringLiteral("--class"), QStringLiteral("^weston"));
+        if (compositor_.isEmpty())
+            return false;
         if (xwayland && xwayland_.isEmpty()) {
             QFile archivo(registro);
             if (archivo.open(QIODevice::ReadOnly)) {
@@ -126,15 +115,37 @@ bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
     return true;
 }
 
+QRect TEscritorioWayland::VentanaVisible(const QString& por, const QString& patron) const {
+    const QString id =
+        Ejecutar(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), por, patron})
+            .Salida.section(u'\n', 0, 0);
+    if (id.isEmpty())
+        return {};
+    const QString info = Ejecutar(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).Salida;
+    return {Campo(info, "Absolute upper-left X"), Campo(info, "Absolute upper-left Y"),
+            Campo(info, "Width"), Campo(info, "Height")};
+}
+
 QProcessEnvironment TEscritorioWayland::EntornoSesion() const {
     QProcessEnvironment entorno = Entorno();
     entorno.remove(QStringLiteral("QT_QPA_PLATFORM"));
     entorno.remove(QStringLiteral("DISPLAY"));
     entorno.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
     entorno.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-    entorno.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+    entorno.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), escritorio_);
     if (!xwayland_.isEmpty())
         entorno.insert(QStringLiteral("DISPLAY"), xwayland_);
+    if (!autorizacionX_.isEmpty())
+        entorno.insert(QStringLiteral("XAUTHORITY"), autorizacionX_);
+    return entorno;
+}
+
+QProcessEnvironment TEscritorioWayland::EntornoXWayland() const {
+    QProcessEnvironment entorno = Entorno();
+    entorno.insert(QStringLiteral("DISPLAY"), xwayland_);
+    if (!autorizacionX_.isEmpty())
+        entorno.insert(QStringLiteral("XAUTHORITY"), autorizacionX_);
     return entorno;
 }
 
@@ -147,8 +158,7 @@ QList<TVentanaX> TEscritorioWayland::VentanasXWayland() const {
     QList<TVentanaX> ventanas;
     if (xwayland_.isEmpty())
         return ventanas;
-    QProcessEnvironment entorno = Entorno();
-    entorno.insert(QStringLiteral("DISPLAY"), xwayland_);
+    const QProcessEnvironment entorno = EntornoXWayland();
     const QString ids = ::Ejecutar(entorno, QStringLiteral("xdotool"),
                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                     QStringLiteral("--name"), QStringLiteral(".")})
@@ -185,8 +195,7 @@ std::optional<TVentanaX> TEscritorioWayland::EsperarVentanaXWayland(const QStrin
 }
 
 QPoint TEscritorioWayland::LugarPedidoXWayland(const QString& id) const {
-    QProcessEnvironment entorno = Entorno();
-    entorno.insert(QStringLiteral("DISPLAY"), xwayland_);
+    const QProcessEnvironment entorno = EntornoXWayland();
     const QString pistas =
         ::Ejecutar(entorno, QStringLiteral("xprop"),
                    {QStringLiteral("-id"), id, QStringLiteral("WM_NORMAL_HINTS")})

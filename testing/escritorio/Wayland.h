@@ -26,10 +26,13 @@
 //
 // A missing weston (or Xwayland when asked for) is an error that Listo()
 // reports, as the base class does for its tools.
+//
+// Other compositors (Compositores.h) start from the same X desktop and fill
+// in what weston's start fills in here.
 class TEscritorioWayland : public TEscritorio {
 public:
     explicit TEscritorioWayland(bool xwayland, QSize pantalla = {1280, 1024});
-    ~TEscritorioWayland();
+    virtual ~TEscritorioWayland();
 
     bool Listo() const { return TEscritorio::Listo() && error_.isEmpty(); }
     QString Error() const { return TEscritorio::Listo() ? error_ : TEscritorio::Error(); }
@@ -49,13 +52,30 @@ public:
     /// Where a window of XWayland asked to be placed (WM_NORMAL_HINTS).
     QPoint LugarPedidoXWayland(const QString& id) const;
 
+protected:
+    struct TSinCompositor {};
+    /// The X desktop alone: the subclass starts its compositor.
+    TEscritorioWayland(QSize pantalla, TSinCompositor) : TEscritorio(pantalla) {}
+    /// The place on the X server of the first visible window that xdotool
+    /// finds `por` ("--class", "--name") `patron`; empty when there is none.
+    QRect VentanaVisible(const QString& por, const QString& patron) const;
+
+    QString error_;
+    /// The compositor's socket, in the session's runtime folder.
+    QString socket_;
+    /// ":N" of XWayland, and the file of its authorization when it asks for one.
+    QString xwayland_;
+    QString autorizacionX_;
+    QRect compositor_;
+    /// The session's XDG_CURRENT_DESKTOP.
+    QString escritorio_ = QStringLiteral("KDE");
+
+    /// Entorno() on XWayland's display.
+    QProcessEnvironment EntornoXWayland() const;
+
 private:
     bool IniciarWeston(bool xwayland, QSize pantalla);
 
-    QString error_;
-    QString socket_;
     qint64 pid_ = 0;
-    QString xwayland_;
-    QRect compositor_;
     std::unique_ptr<QProcess> weston_;
 };

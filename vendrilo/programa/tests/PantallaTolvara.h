@@ -5,11 +5,13 @@
 // design's colours and how close a pixel must be to count as one of them.
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include <cstdlib>
+#include <optional>
 
 namespace pantalla_tolvara {
 
@@ -27,6 +29,8 @@ inline QPoint OrigenTablero(const QRect& marco) {
 
 inline const QColor Verde(0x00, 0x80, 0x00);
 inline const QColor Azul(0x00, 0x00, 0x80);
+/// The turn square once the game is over.
+inline const QColor Rojo(0xFF, 0x00, 0x00);
 /// The tint of the cell the slow display is writing.
 inline const QColor TinteSiembra(0xFF, 0xD8, 0xA0);
 
@@ -36,6 +40,25 @@ inline bool Parecido(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
                std::abs(a.blue() - b.blue()) <
            60;
+}
+
+/// The board's client area on the screen, found by the navy band of
+/// "Máquina" (113 pixels wide at (136, 8)); its white letters start further
+/// in. For a window whose place no window list tells (a Wayland program).
+inline std::optional<QPoint> BuscarCliente(const QImage& pantalla, const QRect& dentro) {
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+        for (int x = dentro.left(); x + 100 <= dentro.right(); ++x) {
+            if (pantalla.pixelColor(x, y) != Azul)
+                continue;
+            int seguidos = 0;
+            while (seguidos < 100 && pantalla.pixelColor(x + seguidos, y) == Azul)
+                ++seguidos;
+            if (seguidos == 100)
+                return QPoint(x - 136, y - 8);
+            x += seguidos;
+        }
+    }
+    return std::nullopt;
 }
 
 /// The window id as wmctrl takes it.

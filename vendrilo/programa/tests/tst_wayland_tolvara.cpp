@@ -14,29 +14,7 @@
 #include <memory>
 #include <optional>
 
-namespace {
-
 using namespace pantalla_tolvara;
-
-// The board's client area on the screen, found by the navy band of
-// "Máquina" (113 pixels wide at (136, 8)); its white letters start further in.
-std::optional<QPoint> BuscarCliente(const QImage& pantalla, const QRect& dentro) {
-    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
-        for (int x = dentro.left(); x + 100 <= dentro.right(); ++x) {
-            if (pantalla.pixelColor(x, y) != Azul)
-                continue;
-            int seguidos = 0;
-            while (seguidos < 100 && pantalla.pixelColor(x + seguidos, y) == Azul)
-                ++seguidos;
-            if (seguidos == 100)
-                return QPoint(x - 136, y - 8);
-            x += seguidos;
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 class TPruebaWaylandTolvara : public QObject {
     Q_OBJECT
