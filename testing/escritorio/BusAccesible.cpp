@@ -116,8 +116,7 @@ TBusAccesible::Esperar(const std::function<bool(const TVentanaAccesible&)>& busc
         // A bus that has ended answers no more: said at once, not waited out.
         for (const QProcess* ayudante : {bus_.get(), lanzador_.get()}) {
             if (ayudante->state() == QProcess::NotRunning) {
-                qInfo("accessibility: %s ended (%s, exit code %d)",
-                      qPrintable(ayudante->program()),
+                qInfo("accessibility: %s ended (%s, exit code %d)", qPrintable(ayudante->program()),
                       ayudante->exitStatus() == QProcess::CrashExit ? "killed or crashed"
                                                                     : "by itself",
                       ayudante->exitCode());

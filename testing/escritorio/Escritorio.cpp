@@ -513,9 +513,10 @@ void TEscritorio::GuardarSiFalla() const {
 // still runs, and which windows the screen has.
 void TEscritorio::ContarProgramas() const {
     for (const auto& programa : programas_) {
-        const QString estado = programa->state() == QProcess::NotRunning
-                                   ? ComoTermino(*programa)
-                                   : QStringLiteral("still runs (pid %1)").arg(programa->processId());
+        const QString estado =
+            programa->state() == QProcess::NotRunning
+                ? ComoTermino(*programa)
+                : QStringLiteral("still runs (pid %1)").arg(programa->processId());
         qInfo("desktop: %s %s", qPrintable(programa->program()), qPrintable(estado));
     }
     const auto ventanas = VentanasX(pantalla_);
