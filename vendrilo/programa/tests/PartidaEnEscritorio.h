@@ -52,8 +52,9 @@ protected:
         if (!escritorio_)
             return {};
         if (QTest::currentTestFailed())
-            E().Guardar(E().Captura(), QStringLiteral("tolvara-%1")
-                                           .arg(QString::fromUtf8(QTest::currentTestFunction())));
+            E().Guardar(
+                E().Captura(),
+                QStringLiteral("tolvara-%1").arg(QString::fromUtf8(QTest::currentTestFunction())));
         for (const char* tecla : {"Return", "space"})
             E().TeclaArriba(tecla);
         if (programa_)
