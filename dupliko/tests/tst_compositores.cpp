@@ -135,14 +135,20 @@ private slots:
         E().Tecla("Return"); // "4 PAREJAS"
         QVERIFY2(bus_->EsperarActiva(TituloTablero), "the board did not get the keyboard");
 
+        // The compositor draws the pointer into its screen: it stays in a
+        // corner, and clicks land below the middle of a card, clear of the
+        // part whose picture is compared.
+        E().Ejecutar(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                      QString::number(zona.right() - 2), QString::number(zona.bottom() - 2)});
         // The first card has the focus: Space turns it, Right goes on to the
         // next. Two different pictures are turned back after a while.
         QList<QRect> cartas;
         QList<QImage> vistos;
         QImage antes = E().CapturaQuieta(zona).copy(zona);
         for (int c = 0; c < 8; ++c) {
-            // Turned once the middle of what changed is no longer the board:
-            // the first key on the board may show the focus ring alone.
+            // Turned once the middle of what changed is no longer the board,
+            // not when the focus ring alone has moved.
             QImage despues;
             const auto volteada = [&] {
                 despues = E().Captura(zona);
@@ -150,13 +156,12 @@ private slots:
                 return cambio.width() > 50 && Dibujo(despues, cambio) != Dibujo(antes, cambio);
             };
             E().Tecla("space");
-            if (!E().EsperarQue(volteada, 5000))
-                E().Tecla("space");
             QVERIFY2(E().EsperarQue(volteada),
                      qPrintable(QStringLiteral("card %1 did not turn").arg(c)));
             despues = E().CapturaQuieta(zona).copy(zona);
             cartas << Cambio(antes, despues);
             vistos << Dibujo(despues, cartas.last());
+
             if (c % 2 == 1 && vistos[c] != vistos[c - 1]) {
                 const QImage abajo = Dibujo(antes, cartas.last());
                 QVERIFY2(E().EsperarQue(
@@ -179,7 +184,8 @@ private slots:
                 if (!hechas[b] && vistos[a] == vistos[b]) {
                     for (const int c : {a, b}) {
                         const QImage abajo = Dibujo(E().Captura(zona), cartas[c]);
-                        E().Clic(zona.topLeft() + cartas[c].center());
+                        E().Clic(zona.topLeft() + cartas[c].center() +
+                                 QPoint(0, cartas[c].height() / 3));
                         QVERIFY2(E().EsperarQue(
                                      [&] { return Dibujo(E().Captura(zona), cartas[c]) != abajo; }),
                                  qPrintable(QStringLiteral("card %1 did not turn").arg(c)));

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -130,8 +129,11 @@ bool TEscritorioCompositor::IniciarCompositor(const QString& nombre, const QStri
                 autorizacionX_.clear();
                 nuevo();
             }
-            if (!QFile::exists(enchufe))
+            if (!QFile::exists(enchufe)) {
+                esperando_ = QStringLiteral("its socket %1").arg(enchufe);
                 return false;
+            }
+            esperando_ = QStringLiteral("its X window to be mapped");
             // Found by its title in the window list: xdotool does not match it.
             const QRegularExpression titulo(ventana);
             for (const TVentanaX& v : Ventanas())
@@ -170,20 +172,20 @@ TEscritorioMutter::TEscritorioMutter(bool xwayland, QSize pantalla)
     entorno.insert(
         QStringLiteral("MUTTER_DEBUG_DUMMY_MODE_SPECS"),
         QStringLiteral("%1x%2").arg(pantalla.width() - Margen).arg(pantalla.height() - Margen));
-    const QString registro = Registro(QStringLiteral("mutter"));
-    // The log is appended to by every attempt: only this attempt's part counts.
-    qint64 desde = 0;
-    const auto nuevo = [&] { desde = QFileInfo(registro).size(); };
     const auto xwaylandListo = [&] {
         if (xwayland_.isEmpty()) {
+            esperando_ = QStringLiteral("its log to name XWayland's display");
+            // Only this attempt's lines: a retry never takes the display of
+            // the mutter it replaced.
             static const QRegularExpression servidorX(
                 QStringLiteral("Using public X11 display (:\\d+)"));
-            const auto encontrado = servidorX.match(LeerArchivo(registro).mid(desde));
+            const auto encontrado = servidorX.match(RegistroDelIntento(QStringLiteral("mutter")));
             if (!encontrado.hasMatch())
                 return false;
             xwayland_ = encontrado.captured(1);
         }
         if (autorizacionX_.isEmpty()) {
+            esperando_ = QStringLiteral("XWayland's authorization in the runtime folder");
             const QStringList autorizaciones =
                 QDir(CarpetaRuntime())
                     .entryList({QStringLiteral(".mutter-Xwaylandauth.*")},
@@ -192,11 +194,13 @@ TEscritorioMutter::TEscritorioMutter(bool xwayland, QSize pantalla)
                 return false;
             autorizacionX_ = QDir(CarpetaRuntime()).filePath(autorizaciones.first());
         }
+        esperando_ = QStringLiteral("XWayland to answer on %1").arg(xwayland_);
         return XWaylandResponde();
     };
-    IniciarCompositor(QStringLiteral("mutter"), QStringLiteral("mutter"), argumentos, entorno,
-                      QStringLiteral("^mutter$"), nuevo,
-                      xwayland ? std::function<bool()>(xwaylandListo) : nullptr);
+    IniciarCompositor(
+        QStringLiteral("mutter"), QStringLiteral("mutter"), argumentos, entorno,
+        QStringLiteral("^mutter$"), [] {},
+        xwayland ? std::function<bool()>(xwaylandListo) : nullptr);
 }
 
 // KWin starts the programs given after its options once XWayland runs, with
@@ -233,12 +237,14 @@ TEscritorioKwin::TEscritorioKwin(bool xwayland, QSize pantalla) : TEscritorioCom
     const auto nuevo = [&] { QFile::remove(servidorX); };
     const auto xwaylandListo = [&] {
         if (xwayland_.isEmpty()) {
+            esperando_ = QStringLiteral("XWayland's display in %1").arg(servidorX);
             const QStringList lineas = LeerArchivo(servidorX).split(u'\n');
             if (lineas.size() < 2 || !lineas[0].startsWith(u':'))
                 return false;
             xwayland_ = lineas[0];
             autorizacionX_ = lineas[1];
         }
+        esperando_ = QStringLiteral("XWayland to answer on %1").arg(xwayland_);
         return XWaylandResponde();
     };
     IniciarCompositor(QStringLiteral("kwin"), copia, argumentos, EntornoCompositor(),
