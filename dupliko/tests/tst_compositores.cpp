@@ -1,8 +1,8 @@
 // The real program on the compositors of GNOME (mutter) and KDE (KWin), each
 // nested in a private X server, as a Wayland program and through XWayland:
-// one player from the splash window to the end of a 4-pair game. The cards
-// are first turned with keys, two by two, each found on the screen by what
-// its turn changed there; the pairs left are then clicked from memory. The
+// one player from the splash window to the end of a 4-pair game, with keys.
+// The cards are first turned two by two, each found on the screen by what
+// its turn changed there; the pairs left are then turned from memory. The
 // compositor is asked to maximise the fixed-size windows (the splash and the
 // end window) and to close the end window, which stays; the program then
 // ends from the pair-count window with no Wayland protocol error. The
@@ -135,12 +135,7 @@ private slots:
         E().Tecla("Return"); // "4 PAREJAS"
         QVERIFY2(bus_->EsperarActiva(TituloTablero), "the board did not get the keyboard");
 
-        // The compositor draws the pointer into its screen: it stays in a
-        // corner, and clicks land below the middle of a card, clear of the
-        // part whose picture is compared.
-        E().Ejecutar(QStringLiteral("xdotool"),
-                     {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                      QString::number(zona.right() - 2), QString::number(zona.bottom() - 2)});
+        ApartarPuntero(E());
         // The first card has the focus: Space turns it, Right goes on to the
         // next. Two different pictures are turned back after a while.
         QList<QRect> cartas;
@@ -175,7 +170,8 @@ private slots:
             QVERIFY(E().EsperarQue([&] { return E().Captura(zona) != antes; }));
             antes = E().CapturaQuieta(zona).copy(zona);
         }
-        // The pairs not found yet, clicked from memory.
+        // The pairs not found yet, from memory: Home goes to the first card,
+        // and Right on over every card, paired or not.
         QList<bool> hechas(8, false);
         for (int c = 0; c < 8; c += 2)
             hechas[c] = hechas[c + 1] = vistos[c] == vistos[c + 1];
@@ -184,8 +180,10 @@ private slots:
                 if (!hechas[b] && vistos[a] == vistos[b]) {
                     for (const int c : {a, b}) {
                         const QImage abajo = Dibujo(E().Captura(zona), cartas[c]);
-                        E().Clic(zona.topLeft() + cartas[c].center() +
-                                 QPoint(0, cartas[c].height() / 3));
+                        E().Tecla("Home");
+                        for (int paso = 0; paso < c; ++paso)
+                            E().Tecla("Right");
+                        E().Tecla("space");
                         QVERIFY2(E().EsperarQue(
                                      [&] { return Dibujo(E().Captura(zona), cartas[c]) != abajo; }),
                                  qPrintable(QStringLiteral("card %1 did not turn").arg(c)));

@@ -279,3 +279,10 @@ QStringList ErroresDeProtocolo(const QByteArray& errores) {
             lineas.append(linea);
     return lineas;
 }
+
+void ApartarPuntero(const TEscritorioWayland& escritorio) {
+    const QPoint fuera = escritorio.PantallaCompositor().bottomRight() + QPoint(20, 20);
+    escritorio.Ejecutar(QStringLiteral("xdotool"),
+                        {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                         QString::number(fuera.x()), QString::number(fuera.y())});
+}

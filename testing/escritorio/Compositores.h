@@ -85,3 +85,8 @@ QString AtajoMaximizar(const QString& compositor);
 /// error: the compositor's complaint ("xdg_wm_base@17: error 4: ...") and
 /// Qt's report of the broken connection.
 QStringList ErroresDeProtocolo(const QByteArray& errores);
+
+/// Moves the pointer off the compositor's screen: a nested compositor draws
+/// the pointer into its screen, where its shape (a busy cursor turns) would
+/// change what a test compares.
+void ApartarPuntero(const TEscritorioWayland& escritorio);

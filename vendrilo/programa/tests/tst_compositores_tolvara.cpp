@@ -108,16 +108,19 @@ private slots:
         QVERIFY2(BuscarTablero(), "the board did not show on the compositor's screen");
         QCOMPARE(E().VentanasXWayland().isEmpty(), !xwayland);
         E().Clic(cliente_ + QPoint(20, 170)); // the background picture
+        ApartarPuntero(E());
         E().Tecla("F2");
         QVERIFY(E().EsperarQue([&] { return Parecido(Turno(), Verde); }));
 
-        // The user's pits in turn. Every key that plays brings a box: a pit
-        // refused, the machine's notice (one after another while the user
-        // has no seeds), or the end; Enter closes it. The screen tells when
-        // a box has come or gone, and the turn square what is open: a box
-        // while it is navy or red.
+        // The user plays the rightmost pit that has seeds, trying from pit 6
+        // down: going round the row in turn can keep a few seeds going round
+        // for ever. Every key that plays brings a box: a pit refused, the
+        // machine's notice (one after another while the user has no seeds),
+        // or the end; Enter closes it. The screen tells when a box has come
+        // or gone, and the turn square what is open: a box while it is navy
+        // or red.
         const QRect zona = E().PantallaCompositor();
-        int cifra = 0;
+        int cifra = 6;
         int avisos = 0;
         const auto cambio = [&](const QImage& antes) {
             return !E().EsperarCambio(zona, antes, 200).isNull();
@@ -128,9 +131,10 @@ private slots:
                 break;
             if (Parecido(Turno(), Verde)) {
                 const QImage antes = E().Captura(zona);
-                E().Tecla(QString::number(cifra % 6 + 1));
-                ++cifra;
+                E().Tecla(QString::number(cifra));
                 QVERIFY2(cambio(antes), "no box after a move");
+                // Refused: the next pit to the left; played: pit 6 next time.
+                cifra = Parecido(Turno(), Verde) ? (cifra + 4) % 6 + 1 : 6;
                 if (Parecido(Turno(), Rojo))
                     break;
             }
@@ -156,6 +160,7 @@ private slots:
                       QString::number(titulo.x()), QString::number(titulo.y()),
                       QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                       QStringLiteral("1")});
+        ApartarPuntero(E());
         QVERIFY2(bus_->EsperarActiva(Principal), "the window lost the keyboard");
         QVERIFY2(BuscarTablero(), "the board went from the screen");
         QVERIFY(Parecido(Turno(), Rojo));
