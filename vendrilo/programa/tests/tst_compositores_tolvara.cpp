@@ -60,6 +60,12 @@ class TPruebaCompositoresTolvara : public QObject {
         return false;
     }
 
+public:
+    // A whole game takes a few minutes on a busy machine, near Qt Test's
+    // five minutes for one row; its watchdog reads the limit when the tests
+    // start, after this.
+    TPruebaCompositoresTolvara() { qputenv("QTEST_FUNCTION_TIMEOUT", "900000"); }
+
 private slots:
     void cleanup() {
         if (escritorio_)
