@@ -1,6 +1,7 @@
 #include "UEntornoTolvara.h"
 
 #include "UColocacionTolvara.h"
+#include "UTamanoFijoTolvara.h"
 #include "UTextosTolvara.h"
 
 #include <QCloseEvent>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -25,7 +28,11 @@ QMargins Marco(const QWidget* ventana) {
 // so that the board stays in sight (ColocarCaja).
 class TCaja : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    template <typename... Argumentos>
+    explicit TCaja(Argumentos&&... argumentos)
+        : QMessageBox(std::forward<Argumentos>(argumentos)...) {
+        FijarTamano(this);
+    }
 
 protected:
     void showEvent(QShowEvent* evento) override {

@@ -5,6 +5,7 @@
 #include "UPartidaTolvara.h"
 #include "URectanguloTolvara.h"
 #include "URejillaTolvara.h"
+#include "UTamanoFijoTolvara.h"
 #include "UTextosTolvara.h"
 
 #include <QAccessible>
@@ -138,6 +139,7 @@ TFormTolvara::TFormTolvara(TEntorno* entorno, QWidget* padre)
     CrearMenu();
     NombrarControles();
     setFixedSize(sizeHint());
+    FijarTamano(this);
     move(312, 60);
     FormCreate();
     QCoreApplication::instance()->installEventFilter(this);
