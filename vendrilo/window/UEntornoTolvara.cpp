@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -66,6 +67,13 @@ protected:
     }
 };
 
+// Names the box's icon for screen readers, which would meet an unnamed
+// picture; a box without an icon keeps it hidden, and unread.
+void NombrarIcono(QMessageBox& caja, const QString& nombre) {
+    if (auto* icono = caja.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icono->setAccessibleName(nombre);
+}
+
 } // namespace
 
 void TEntornoReal::Mensaje(QWidget* padre, const QString& texto) {
@@ -92,6 +100,8 @@ TEntorno::TRespuesta TEntornoReal::Confirmar(QWidget* padre, const QString& text
         QCoreApplication::translate("TEntornoReal", "Confirm"), texto, QMessageBox::NoButton,
         padre);
     caja.setTextFormat(Qt::PlainText);
+    //: What a screen reader says of the question mark beside the leave question.
+    NombrarIcono(caja, QCoreApplication::translate("TEntornoReal", "Pregunta"));
     // Both buttons share one role so that they keep the order they are added in.
     QPushButton* si = caja.addButton(QCoreApplication::translate("TEntornoReal", "&Yes"),
                                      QMessageBox::ActionRole);
