@@ -110,11 +110,25 @@ void jugarDupliko(TEscritorio& escritorio, const QProcess& proceso) {
     QVERIFY2(parejas, "the pair-count window did not appear");
     escritorio.Clic(*parejas, {144, 208}); // 12 PAREJAS
 
-    QVERIFY2(!escritorio.EsperarVentana(QStringLiteral("BRINDOL"), 3000),
-             "a message box came up instead of the board (pictures not found)");
-    QVERIFY2(!escritorio.EsperarVentana(QStringLiteral("Tus datos son"), 1000),
-             "the board did not deal: the players window is still open");
+    // The board (the splash window's title, most of the screen wide) or the
+    // box that says the pictures are missing, whichever comes.
+    bool tablero = false;
+    bool caja = false;
+    escritorio.EsperarQue(
+        [&] {
+            for (const TVentanaX& v : escritorio.Ventanas()) {
+                tablero = tablero || (v.Titulo == splash->Titulo &&
+                                      v.Marco.width() > 2 * splash->Marco.width());
+                caja = caja || v.Titulo == QStringLiteral("BRINDOL");
+            }
+            return tablero || caja || proceso.state() != QProcess::Running;
+        },
+        20000);
+    QVERIFY2(!caja, "a message box came up instead of the board (pictures not found)");
     QVERIFY2(proceso.state() == QProcess::Running, "the program ended instead of dealing");
+    QVERIFY2(tablero, "the board did not deal");
+    QVERIFY2(escritorio.EsperarSinVentana(QStringLiteral("Tus datos son")),
+             "the players window is still open beside the board");
 }
 
 Resultado aptGet(const QStringList& argumentos) {
@@ -133,7 +147,6 @@ class TPruebaPaqueteDeb : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void lintianSinErroresNiAvisos();
     void campos_data();
     void campos();
     void contenido_data();
@@ -147,6 +160,8 @@ private slots:
     void arrancaDesdeOtraCarpeta();
     void instalaYQuitaCadaPaquete_data();
     void instalaYQuitaCadaPaquete();
+    void lintianSinErroresNiAvisos();
+    void cleanupTestCase();
 
 private:
     QString usr(const QString& relativa) const {
@@ -158,6 +173,7 @@ private:
     QTemporaryDir raiz_;               // all packages unpacked together, as installed
     QMap<QString, QString> debs_;      // package -> its .deb file
     QMap<QString, QStringList> lleva_; // package -> the files it holds
+    QProcess lintian_;                 // runs while the other checks do
 };
 
 void TPruebaPaqueteDeb::initTestCase() {
@@ -185,6 +201,20 @@ void TPruebaPaqueteDeb::initTestCase() {
         }
         lleva_[paquete] = arbol(solo.path());
     }
+    // lintian takes longer than every other check together; it reads the
+    // packages meanwhile and is judged last.
+    lintian_.setProcessChannelMode(QProcess::MergedChannels);
+    lintian_.setWorkingDirectory(QDir::tempPath());
+    lintian_.start(QStringLiteral("lintian"),
+                   QStringList{QStringLiteral("--fail-on"), QStringLiteral("error,warning")} +
+                       debs_.values());
+}
+
+void TPruebaPaqueteDeb::cleanupTestCase() {
+    if (lintian_.state() != QProcess::NotRunning) {
+        lintian_.kill();
+        lintian_.waitForFinished(5000);
+    }
 }
 
 QString TPruebaPaqueteDeb::campo(const QString& paquete, const QString& nombre) const {
@@ -194,17 +224,18 @@ QString TPruebaPaqueteDeb::campo(const QString& paquete, const QString& nombre) 
 
 void TPruebaPaqueteDeb::lintianSinErroresNiAvisos() {
     // One run for all packages; every error and warning line names its tag.
-    const Resultado r = ejecutar(
-        QStringLiteral("lintian"),
-        QStringList{QStringLiteral("--fail-on"), QStringLiteral("error,warning")} + debs_.values(),
-        400);
-    QVERIFY2(r.terminado, qPrintable(r.salida));
-    const QStringList lineas = r.salida.split(u'\n', Qt::SkipEmptyParts);
+    const bool termino =
+        lintian_.state() == QProcess::NotRunning || lintian_.waitForFinished(400 * 1000);
+    const QString salida = QString::fromLocal8Bit(lintian_.readAll());
+    QVERIFY2(termino && lintian_.error() != QProcess::FailedToStart &&
+                 lintian_.exitStatus() == QProcess::NormalExit,
+             qPrintable(salida + lintian_.errorString()));
+    const QStringList lineas = salida.split(u'\n', Qt::SkipEmptyParts);
     for (const QString& linea : lineas)
         QVERIFY2(!linea.startsWith(QStringLiteral("E: ")) &&
                      !linea.startsWith(QStringLiteral("W: ")),
-                 qPrintable(r.salida));
-    QVERIFY2(r.codigo == 0, qPrintable(r.salida));
+                 qPrintable(salida));
+    QVERIFY2(lintian_.exitCode() == 0, qPrintable(salida));
 }
 
 void TPruebaPaqueteDeb::campos_data() {

@@ -113,6 +113,16 @@ TBusAccesible::Esperar(const std::function<bool(const TVentanaAccesible&)>& busc
         for (const TVentanaAccesible& v : Ventanas())
             if (buscada(v))
                 return v;
+        // A bus that has ended answers no more: said at once, not waited out.
+        for (const QProcess* ayudante : {bus_.get(), lanzador_.get()}) {
+            if (ayudante->state() == QProcess::NotRunning) {
+                qInfo("accessibility: %s ended (%s, exit code %d)", qPrintable(ayudante->program()),
+                      ayudante->exitStatus() == QProcess::CrashExit ? "killed or crashed"
+                                                                    : "by itself",
+                      ayudante->exitCode());
+                return std::nullopt;
+            }
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
         QThread::msleep(200);
     } while (!fin.hasExpired());

@@ -96,6 +96,19 @@ QString TEscritorio::Registro(const QString& nombre) const {
     return QDir(sesion_.path()).filePath(nombre + QStringLiteral(".log"));
 }
 
+namespace {
+const QByteArray MarcaIntento = QByteArrayLiteral("==== attempt ");
+} // namespace
+
+QString TEscritorio::RegistroDelIntento(const QString& nombre) const {
+    QFile archivo(Registro(nombre));
+    if (!archivo.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray todo = archivo.readAll();
+    const qsizetype marca = todo.lastIndexOf(MarcaIntento);
+    return QString::fromUtf8(marca < 0 ? todo : todo.mid(marca));
+}
+
 QString TEscritorio::CarpetaRuntime() const {
     return QDir(sesion_.path()).filePath(QStringLiteral("runtime"));
 }
@@ -107,11 +120,18 @@ std::unique_ptr<QProcess> TEscritorio::Ayudante(const QString& nombre, const QSt
                                                 int intentos, QString& error) {
     const QString registro = Registro(nombre);
     for (int intento = 1; intento <= intentos; ++intento) {
+        {
+            QFile archivo(registro);
+            if (archivo.open(QIODevice::Append))
+                archivo.write(MarcaIntento + QByteArray::number(intento) + " of " +
+                              QByteArray::number(intentos) + " ====\n");
+        }
         auto proceso = std::make_unique<QProcess>();
         proceso->setProcessEnvironment(entorno);
         proceso->setStandardErrorFile(registro, QIODevice::Append);
         proceso->start(programa, argumentos);
         QString fallo;
+        esperando_.clear();
         if (proceso->waitForStarted(10000)) {
             QDeadlineTimer fin(ms);
             // Waiting on the process itself, not sleeping: its end is seen
@@ -120,7 +140,11 @@ std::unique_ptr<QProcess> TEscritorio::Ayudante(const QString& nombre, const QSt
                 if (proceso->state() == QProcess::NotRunning)
                     fallo = ComoTermino(*proceso);
                 else if (fin.hasExpired())
-                    fallo = QStringLiteral("was not ready after %1 s").arg(ms / 1000);
+                    fallo = esperando_.isEmpty()
+                                ? QStringLiteral("was not ready after %1 s").arg(ms / 1000)
+                                : QStringLiteral("was not ready after %1 s (waiting for %2)")
+                                      .arg(ms / 1000)
+                                      .arg(esperando_);
                 else
                     proceso->waitForFinished(50);
             }
@@ -129,9 +153,11 @@ std::unique_ptr<QProcess> TEscritorio::Ayudante(const QString& nombre, const QSt
         }
         if (fallo.isEmpty()) {
             QProcess* vigilado = proceso.get();
+            // Told the moment it is seen, and again if the test fails.
             QObject::connect(vigilado, &QProcess::finished, vigilado, [this, nombre, vigilado] {
                 caidos_.append(QStringLiteral("%1 %2 while in use; its log ends:\n%3")
                                    .arg(nombre, ComoTermino(*vigilado), FinDe(Registro(nombre))));
+                qInfo("desktop: %s", qPrintable(caidos_.constLast()));
             });
             return proceso;
         }
@@ -475,11 +501,34 @@ void TEscritorio::GuardarSiFalla() const {
         return;
     guardadoPara_ = fila;
     ContarCaidos();
+    ContarProgramas();
     if (qEnvironmentVariableIsEmpty("JUEGOS_CAPTURAS"))
         return;
     static const QRegularExpression ajeno(QStringLiteral("[^A-Za-z0-9_.-]+"));
     QString nombre = QCoreApplication::applicationName() + u'-' + fila;
     Guardar(Captura(), nombre.replace(ajeno, QStringLiteral("_")));
+}
+
+// A failed check says what it could not see: whether each program it started
+// still runs, and which windows the screen has.
+void TEscritorio::ContarProgramas() const {
+    for (const auto& programa : programas_) {
+        const QString estado =
+            programa->state() == QProcess::NotRunning
+                ? ComoTermino(*programa)
+                : QStringLiteral("still runs (pid %1)").arg(programa->processId());
+        qInfo("desktop: %s %s", qPrintable(programa->program()), qPrintable(estado));
+    }
+    const auto ventanas = VentanasX(pantalla_);
+    if (!ventanas) {
+        qInfo("desktop: the X server %s did not answer", qPrintable(pantalla_));
+        return;
+    }
+    qInfo("desktop: %lld windows on the screen", static_cast<long long>(ventanas->size()));
+    for (const TVentanaX& ventana : *ventanas)
+        qInfo("desktop:   %s \"%s\" at %d,%d %dx%d", qPrintable(ventana.Id),
+              qPrintable(ventana.Titulo), ventana.Marco.x(), ventana.Marco.y(),
+              ventana.Marco.width(), ventana.Marco.height());
 }
 
 void TEscritorio::Esperar(int ms) const {

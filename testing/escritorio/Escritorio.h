@@ -180,7 +180,8 @@ protected:
     /// folder, and waits up to `ms` until `listo` holds, starting it again
     /// (`intentos` times in all) when it ends or does not get ready; each
     /// retry is told on the test's output. The process is watched after
-    /// that: its end is told when the test fails. On failure, null, and the
+    /// that: its end is told on the test's output as soon as it is seen, and
+    /// again when the test fails. On failure, null, and the
     /// reason, with the end of its log, in `error`.
     std::unique_ptr<QProcess> Ayudante(const QString& nombre, const QString& programa,
                                        const QStringList& argumentos,
@@ -189,6 +190,12 @@ protected:
                                        int intentos, QString& error);
     /// The log of the helper `nombre` in the session folder.
     QString Registro(const QString& nombre) const;
+    /// What the latest attempt of the helper `nombre` wrote to its log: the
+    /// log gathers every attempt, each opened by a line of Ayudante's.
+    QString RegistroDelIntento(const QString& nombre) const;
+    /// What a helper's `listo` still waits for (set by it, e.g. "its X
+    /// window"): named in the failure when the helper is not ready in time.
+    QString esperando_;
     /// Ends a helper started by Ayudante(), which is then no longer watched.
     static void TerminarAyudante(QProcess* ayudante);
 
@@ -196,6 +203,7 @@ private:
     bool Iniciar(QSize pantalla);
     bool GestorListo() const;
     void ContarCaidos() const;
+    void ContarProgramas() const;
 
     QString error_;
     QString pantalla_;
@@ -230,6 +238,9 @@ public:
     /// Frames, and windows given to Seguir(), taken off the screen since the
     /// watch began (hidden, minimised or closed).
     int Retiradas();
+    /// Both, in the order the server told them: 'E' for a window framed,
+    /// 'R' for one taken off the screen.
+    QString Orden();
 
 private:
     void Leer();
@@ -238,6 +249,7 @@ private:
     unsigned long raiz_ = 0;
     int enmarcadas_ = 0;
     int retiradas_ = 0;
+    QString orden_;
 };
 
 /// The screen of the X display `pantalla` (":N") read through Xlib, the whole

@@ -34,10 +34,13 @@ void TEspiaVentanas::Leer() {
     while (XPending(conexion_) > 0) {
         XEvent evento;
         XNextEvent(conexion_, &evento);
-        if (evento.type == ReparentNotify && evento.xreparent.parent != raiz_)
+        if (evento.type == ReparentNotify && evento.xreparent.parent != raiz_) {
             ++enmarcadas_;
-        else if (evento.type == UnmapNotify)
+            orden_ += u'E';
+        } else if (evento.type == UnmapNotify) {
             ++retiradas_;
+            orden_ += u'R';
+        }
     }
 }
 
@@ -49,4 +52,9 @@ int TEspiaVentanas::Enmarcadas() {
 int TEspiaVentanas::Retiradas() {
     Leer();
     return retiradas_;
+}
+
+QString TEspiaVentanas::Orden() {
+    Leer();
+    return orden_;
 }

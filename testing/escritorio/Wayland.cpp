@@ -77,12 +77,14 @@ bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
     if (xwayland)
         argumentos << QStringLiteral("--xwayland");
     const QString enchufe = QDir(CarpetaRuntime()).filePath(socket_);
-    const QString registro = Registro(QStringLiteral("weston"));
     const QRegularExpression servidorX(QStringLiteral("xserver listening on display (:\\d+)"));
     const auto listo = [&](QProcess&) {
-        if (!QFile::exists(enchufe))
+        if (!QFile::exists(enchufe)) {
+            esperando_ = QStringLiteral("its socket %1").arg(enchufe);
             return false;
+        }
         if (compositor_.isEmpty()) {
+            esperando_ = QStringLiteral("its X window to be mapped");
             // Its X window is found by its class: xdotool does not match its name.
             const QString id = Ejecutar(QStringLiteral("xdotool"),
                                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -99,12 +101,12 @@ bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
                 return false;
         }
         if (xwayland && xwayland_.isEmpty()) {
-            QFile archivo(registro);
-            if (archivo.open(QIODevice::ReadOnly)) {
-                const auto encontrado = servidorX.match(QString::fromUtf8(archivo.readAll()));
-                if (encontrado.hasMatch())
-                    xwayland_ = encontrado.captured(1);
-            }
+            esperando_ = QStringLiteral("its log to name XWayland's display");
+            // Only this attempt's lines: a retry never takes the display of
+            // the weston it replaced.
+            const auto encontrado = servidorX.match(RegistroDelIntento(QStringLiteral("weston")));
+            if (encontrado.hasMatch())
+                xwayland_ = encontrado.captured(1);
         }
         return !xwayland || !xwayland_.isEmpty();
     };

@@ -1,16 +1,11 @@
 // The real program on a real desktop: a virtual X server with a window
-// manager, real key presses held and released, the real message boxes. The
+// manager, real input, the real message boxes: the slow display cell after
+// cell, a window that cannot be maximised, a box that cannot be lost. The
 // state is read from the screen: the pixels of the cells and of the turn
 // square, and the titles of the windows.
-#include "Escritorio.h"
-#include "PantallaTolvara.h"
+#include "PartidaEnEscritorio.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QProcess>
-#include <QTest>
-
-#include <optional>
 
 namespace {
 
@@ -20,32 +15,9 @@ const QColor Granate(0x80, 0x00, 0x00);
 
 } // namespace
 
-class TPruebaEscritorioTolvara : public QObject {
+class TPruebaEscritorioTolvara : public QObject, TPartidaEnEscritorio {
     Q_OBJECT
 
-    // One desktop for the whole program; each case starts the game afresh.
-    std::unique_ptr<TEscritorio> escritorio_;
-    QProcess* programa_ = nullptr;
-    TVentanaX ventana_;
-
-    TEscritorio& E() { return *escritorio_; }
-
-    // Origin of the board's client area (below the menu bar), on the screen.
-    QPoint Cliente() const { return OrigenTablero(ventana_.Marco); }
-    QPoint CentroCelda(int col, int fila) const {
-        return Cliente() + QPoint(112 + 2 + col * 43 + 20, 48 + 2 + fila * 43 + 20);
-    }
-    // The window's client area on the screen; its pixels are read at a
-    // point of the screen through EnVista.
-    QImage Vista() { return E().Captura(ventana_.Marco); }
-    QPoint EnVista(QPoint raiz) const { return raiz - ventana_.Marco.topLeft(); }
-    QColor Turno(const QImage& vista) const {
-        return vista.pixelColor(EnVista(Cliente() + QPoint(52, 84)));
-    }
-    // Waits until the turn square shows `color`.
-    [[nodiscard]] bool EsperarTurno(const QColor& color) {
-        return E().EsperarQue([&] { return Parecido(Turno(Vista()), color); });
-    }
     // Whether a cell shows a number: its maroon ink, whatever tint is behind.
     bool Escrita(const QImage& vista, int col, int fila) const {
         const QPoint centro = EnVista(CentroCelda(col, fila));
@@ -55,92 +27,21 @@ class TPruebaEscritorioTolvara : public QObject {
                 tinta += Parecido(vista.pixelColor(centro + QPoint(x, y)), Granate);
         return tinta > 5;
     }
-    // Waits for a box to open; the board then keeps the focus behind it.
-    [[nodiscard]] std::optional<TVentanaX> EsperarCaja() { return E().EsperarVentana(Caja); }
 
 private slots:
     void initTestCase() {
-        escritorio_ = std::make_unique<TEscritorio>();
-        QVERIFY2(E().Listo(), qPrintable(E().Error()));
+        const QString error = AbrirEscritorio();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
     void init() {
-        QVERIFY2(escritorio_ && E().Listo(), "no desktop");
-        // TOLVARA_PROGRAMA in the environment runs the scenarios on another build.
-        programa_ =
-            E().Lanzar(qEnvironmentVariable("TOLVARA_PROGRAMA", QStringLiteral(TOLVARA_PROGRAMA)),
-                       {}, QDir::tempPath());
-        const auto ventana = E().EsperarVentana(Principal);
-        QVERIFY2(ventana, "the window did not open");
-        ventana_ = *ventana;
-        QVERIFY2(E().EsperarActiva(ventana_), "the window did not get the keyboard");
-        QVERIFY2(E().EsperarDibujada(ventana_), "the window was never drawn");
+        const QString error = AbrirJuego();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
     void cleanup() {
-        if (!escritorio_)
-            return;
-        if (QTest::currentTestFailed())
-            E().Guardar(E().Captura(), QString("tolvara-%1").arg(QTest::currentTestFunction()));
-        // Nothing of this case may reach the next: no key left down, no
-        // window left open.
-        for (const char* tecla : {"Return", "space"})
-            E().TeclaArriba(tecla);
-        if (programa_)
-            E().Terminar(programa_);
-        programa_ = nullptr;
-        QVERIFY2(E().EsperarSinVentana(Principal) && E().EsperarSinVentana(Caja),
-                 "the program's windows outlived it");
+        const QString error = CerrarJuego();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
     void cleanupTestCase() { escritorio_.reset(); }
-
-    // A key held down acts once, whatever box it meets: it closes the box
-    // (Enter at once, Space when let go or at its first repeat), and none of
-    // its repeats reaches the board behind, where they would play the
-    // current cell, the machine's (0, 0), and open an error box. The watch
-    // on the desktop starts before the key goes down, and the program takes
-    // its input in order: when a new press has opened its box, that box is
-    // the only one opened since the key went down.
-    void teclaSostenida_data() {
-        QTest::addColumn<QString>("caja");
-        QTest::addColumn<QString>("tecla");
-        for (const char* tecla : {"Return", "space"}) {
-            for (const char* caja : {"anuncio", "error", "nota del paso atras", "ayuda"})
-                QTest::addRow("%s, %s", caja, tecla) << caja << tecla;
-        }
-    }
-    void teclaSostenida() {
-        QFETCH(QString, caja);
-        QFETCH(QString, tecla);
-        if (caja == "anuncio") {
-            E().Tecla("F3");
-        } else {
-            E().Tecla("F2");
-            QVERIFY2(EsperarTurno(Verde), "no game started");
-            if (caja == "error") {
-                E().Tecla(tecla);
-            } else if (caja == "ayuda") {
-                E().Tecla("F1");
-            } else {
-                const QPoint imagen = Cliente() + QPoint(5, 150);
-                QVERIFY(E().Ejecutar("xdotool", {"mousemove", QString::number(imagen.x()),
-                                                 QString::number(imagen.y()), "click", "--repeat",
-                                                 "2", "--delay", "80", "1"})
-                            .Bien);
-            }
-        }
-        QVERIFY2(EsperarCaja(), "no box opened");
-        TEspiaVentanas espia(E());
-        QVERIFY2(espia.Listo(), "cannot watch the desktop");
-        E().TeclaAbajo(tecla);
-        // Held long enough for a dozen repeats.
-        E().Esperar(AutorrepeticionRetardoMs + 15 * AutorrepeticionIntervaloMs);
-        E().TeclaArriba(tecla);
-        QVERIFY2(E().EsperarSinVentana(Caja), "a box is open after the key");
-        QVERIFY2(EsperarTurno(Verde), "the user is not to move");
-        // A new press acts: on (0, 0) it opens the error box.
-        E().Tecla(tecla);
-        QVERIFY2(EsperarCaja(), "a new press did not act");
-        QCOMPARE(espia.Enmarcadas(), 1); // no box opened while the key was held
-    }
 
     // With the delay on, each cell shows its count only when its second is
     // over. The display tints the cell it writes, for its second: on every

@@ -114,14 +114,21 @@ private slots:
     // question comes once, after the move; No keeps the game.
     void cierreDuranteElAnuncio() {
         E().Tecla("F3");
-        QVERIFY(E().EsperarVentana(Caja));
+        const auto caja = E().EsperarVentana(Caja);
+        QVERIFY(caja);
+        TEspiaVentanas espia(E());
+        QVERIFY2(espia.Listo(), "cannot watch the desktop");
+        espia.Seguir(caja->Id);
         QVERIFY(CerrarDesdeElGestor());
         QVERIFY(CerrarDesdeElGestor());
-        E().Esperar(300);
-        QCOMPARE(E().Contar(Pregunta), 0);
         E().Tecla("Return");
         QVERIFY(E().EsperarVentana(Pregunta));
         QCOMPARE(E().Contar(Pregunta), 1);
+        // The question was framed once, after the announcement had gone.
+        const QString orden = espia.Orden();
+        QVERIFY2(orden.count(u'E') == 1 && orden.indexOf(u'R') >= 0 &&
+                     orden.indexOf(u'R') < orden.indexOf(u'E'),
+                 qPrintable(QStringLiteral("windows framed (E) and withdrawn (R): ") + orden));
         QVERIFY(Parecido(Turno(), Verde));
         E().Tecla("Escape");
         QVERIFY(E().EsperarSinVentana(Pregunta));
