@@ -10,6 +10,10 @@ namespace {
 
 constexpr Qt::WindowStates Agrandados = Qt::WindowMaximized | Qt::WindowFullScreen;
 
+bool EnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool Fija(const QWidget* ventana) {
     return ventana->minimumSize() == ventana->maximumSize();
 }
@@ -45,7 +49,7 @@ protected:
         case QEvent::Resize:
             // Only Wayland lets a border drag reach a fixed window; the window
             // takes its own size back once the desktop has given it another.
-            if (Fija(ventana_) && !Agrandada(ventana_) &&
+            if (EnWayland() && Fija(ventana_) && !Agrandada(ventana_) &&
                 ventana_->size() != ventana_->maximumSize())
                 QTimer::singleShot(0, this, &TTamanoFijo::Restaurar);
             break;
@@ -82,8 +86,7 @@ void FijarTamano(QWidget* ventana) {
 
 void SoltarNativa(QWidget* ventana) {
     QWindow* nativa = ventana->windowHandle();
-    if (nativa == nullptr || !Fija(ventana) ||
-        !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (nativa == nullptr || !Fija(ventana) || !EnWayland())
         return;
     const QSize libre(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (nativa->maximumSize() != libre)
