@@ -515,6 +515,24 @@ Prova «%1 --help» per veure les opcions.
         <translation>%1: no s&apos;ha pogut obrir %2.
 </translation>
     </message>
+    <message>
+        <source>X11 «%1»</source>
+        <translation>X11 «%1»</translation>
+    </message>
+    <message>
+        <source>Wayland «%1»</source>
+        <translation>Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>la plataforma «%1»</source>
+        <translation>la plataforma «%1»</translation>
+    </message>
+    <message>
+        <source>%1: no se pudo abrir %2; se usa %3.
+</source>
+        <translation>%1: no s&apos;ha pogut obrir %2; s&apos;utilitza %3.
+</translation>
+    </message>
 </context>
 <context>
     <name>Tablero</name>

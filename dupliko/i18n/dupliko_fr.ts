@@ -515,6 +515,24 @@ Essayez «&#xa0;%1 --help&#xa0;» pour voir les options.
         <translation>%1: impossible d&apos;ouvrir %2.
 </translation>
     </message>
+    <message>
+        <source>X11 «%1»</source>
+        <translation>X11 «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Wayland «%1»</source>
+        <translation>Wayland «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>la plataforma «%1»</source>
+        <translation>la plateforme «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: no se pudo abrir %2; se usa %3.
+</source>
+        <translation>%1: impossible d&apos;ouvrir %2&#xa0;; utilisation de %3 à la place.
+</translation>
+    </message>
 </context>
 <context>
     <name>Tablero</name>

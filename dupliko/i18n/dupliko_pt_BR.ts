@@ -515,6 +515,24 @@ Experimente “%1 --help” para ver as opções.
         <translation>%1: não foi possível abrir %2.
 </translation>
     </message>
+    <message>
+        <source>X11 «%1»</source>
+        <translation>X11 “%1”</translation>
+    </message>
+    <message>
+        <source>Wayland «%1»</source>
+        <translation>Wayland “%1”</translation>
+    </message>
+    <message>
+        <source>la plataforma «%1»</source>
+        <translation>a plataforma “%1”</translation>
+    </message>
+    <message>
+        <source>%1: no se pudo abrir %2; se usa %3.
+</source>
+        <translation>%1: não foi possível abrir %2; usando %3 no lugar.
+</translation>
+    </message>
 </context>
 <context>
     <name>Tablero</name>

@@ -56,17 +56,83 @@ QString ComoEjecutar(const QTranslator* catalogo) {
 // Qt's own messages while the application object is made.
 struct AvisoRetenido {
     QtMsgType Tipo;
+    QByteArray Categoria;
     QString Texto;
 };
 QList<AvisoRetenido> retenidos;
 QtMessageHandler anterior = nullptr;
 
-void Retener(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+void Retener(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
     // Qt aborts after a fatal message: it is not held, it is the last word.
     if (tipo == QtFatalMsg)
         std::fputs(qPrintable(texto + u'\n'), stderr);
     else
-        retenidos.append({tipo, texto});
+        retenidos.append({tipo, QByteArray(contexto.category), texto});
+}
+
+// The plugin's name in an entry of a platform list ("eglfs:/dev/fb1" -> "eglfs").
+QString NombrePlataforma(const QString& entrada) {
+    return entrada.section(u':', 0, 0);
+}
+
+// The platforms of the list `qpa` tried before `usada`, the one that opened.
+QStringList FallidasAntes(const QString& qpa, const QString& usada) {
+    QStringList fallidas;
+    for (const QString& entrada : qpa.split(u';', Qt::SkipEmptyParts)) {
+        const QString nombre = NombrePlataforma(entrada);
+        if (nombre == usada)
+            break;
+        fallidas << nombre;
+    }
+    return fallidas;
+}
+
+// A message of Qt's plugin for one of `fallidas` ("qt.qpa.xcb", "qt.qpa.wayland.*"),
+// or Qt's word that it could not load it.
+bool DeFallida(const AvisoRetenido& aviso, const QStringList& fallidas) {
+    for (const QString& nombre : fallidas) {
+        const QByteArray propia = "qt.qpa." + nombre.section(u'-', 0, 0).toLatin1();
+        if (aviso.Categoria == propia || aviso.Categoria.startsWith(propia + '.'))
+            return true;
+        if (aviso.Categoria == "qt.qpa.plugin" && aviso.Texto.contains(u'"' + nombre + u'"'))
+            return true;
+    }
+    return false;
+}
+
+bool EsWayland(const QString& nombre) {
+    return nombre.startsWith(QStringLiteral("wayland"));
+}
+
+QString PantallaWayland(const QProcessEnvironment& entorno) {
+    const QString pantalla = Variable(entorno, "WAYLAND_DISPLAY");
+    return pantalla.isEmpty() ? QStringLiteral("wayland-0") : pantalla;
+}
+
+// What was tried with the platform `nombre`, for "no se pudo abrir %2".
+QString Intento(const QProcessEnvironment& entorno, const QString& nombre,
+                const QTranslator* catalogo) {
+    if (nombre == QStringLiteral("xcb"))
+        return Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma", "la pantalla X11 «%1» (DISPLAY)"))
+            .arg(Variable(entorno, "DISPLAY"));
+    if (EsWayland(nombre))
+        return Texto(catalogo,
+                     QT_TRANSLATE_NOOP("Plataforma", "la pantalla Wayland «%1» (WAYLAND_DISPLAY)"))
+            .arg(PantallaWayland(entorno));
+    return Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma", "la plataforma «%1» (QT_QPA_PLATFORM)"))
+        .arg(nombre);
+}
+
+// The display a platform `nombre` opened, for "se usa %3".
+QString Usada(const QProcessEnvironment& entorno, const QString& nombre,
+              const QTranslator* catalogo) {
+    if (nombre == QStringLiteral("xcb"))
+        return Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma", "X11 «%1»"))
+            .arg(Variable(entorno, "DISPLAY"));
+    if (EsWayland(nombre))
+        return Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma", "Wayland «%1»"))
+            .arg(PantallaWayland(entorno));
+    return Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma", "la plataforma «%1»")).arg(nombre);
 }
 
 } // namespace
@@ -83,6 +149,10 @@ Plataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringLis
     }
     const bool x = !Variable(entorno, "DISPLAY").isEmpty();
     const bool wayland = !Variable(entorno, "WAYLAND_DISPLAY").isEmpty();
+    // X is preferred; a Wayland display beside it is the next one to try,
+    // for a DISPLAY left over from another session (a reattached terminal).
+    if (x && wayland)
+        return {QStringLiteral("xcb;wayland;") + Respaldo, true, {}};
     if (x)
         return {QStringLiteral("xcb;") + Respaldo, true, {}};
     if (wayland)
@@ -99,24 +169,18 @@ Plataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringLis
 
 QString MensajePantallaCerrada(const QProcessEnvironment& entorno, const QString& plataforma,
                                const QTranslator* catalogo) {
-    const QString nombre = plataforma.section(u';', 0, 0).section(u':', 0, 0);
-    QString intento;
-    if (nombre == QStringLiteral("xcb")) {
-        intento = Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma", "la pantalla X11 «%1» (DISPLAY)"))
-                      .arg(Variable(entorno, "DISPLAY"));
-    } else if (nombre.startsWith(QStringLiteral("wayland"))) {
-        const QString pantalla = Variable(entorno, "WAYLAND_DISPLAY");
-        intento = Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma",
-                                                    "la pantalla Wayland «%1» (WAYLAND_DISPLAY)"))
-                      .arg(pantalla.isEmpty() ? QStringLiteral("wayland-0") : pantalla);
-    } else {
-        intento =
-            Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma", "la plataforma «%1» (QT_QPA_PLATFORM)"))
-                .arg(nombre);
-    }
+    const QString intento =
+        Intento(entorno, NombrePlataforma(plataforma.section(u';', 0, 0)), catalogo);
     return Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma", "%1: no se pudo abrir %2.\n"))
                .arg(Programa, intento) +
            ComoEjecutar(catalogo);
+}
+
+QString MensajeOtraPantalla(const QProcessEnvironment& entorno, const QString& intentada,
+                            const QString& usada, const QTranslator* catalogo) {
+    return Texto(catalogo, QT_TRANSLATE_NOOP("Plataforma", "%1: no se pudo abrir %2; se usa %3.\n"))
+        .arg(Programa, Intento(entorno, NombrePlataforma(intentada), catalogo),
+             Usada(entorno, NombrePlataforma(usada), catalogo));
 }
 
 ArranquePlataforma::ArranquePlataforma(const Plataforma& plataforma, const QTranslator* catalogo)
@@ -142,8 +206,19 @@ bool ArranquePlataforma::Comprobar() {
     if (plataforma_.respaldo)
         qputenv("QT_QPA_PLATFORM", plataforma_.qpa.section(u';', 0, -2).toLocal8Bit());
     if (abierta) {
-        for (const AvisoRetenido& aviso : std::as_const(retenidos))
-            qt_message_output(aviso.Tipo, QMessageLogContext(), aviso.Texto);
+        const QString usada = QGuiApplication::platformName();
+        const QStringList fallidas = FallidasAntes(plataforma_.qpa, usada);
+        for (const AvisoRetenido& aviso : std::as_const(retenidos)) {
+            // The complaints of a display that failed are told by the line below.
+            if (!DeFallida(aviso, fallidas))
+                qt_message_output(aviso.Tipo, QMessageLogContext(), aviso.Texto);
+        }
+        if (plataforma_.respaldo && !fallidas.isEmpty())
+            std::fputs(MensajeOtraPantalla(QProcessEnvironment::systemEnvironment(),
+                                           fallidas.first(), usada, catalogo_)
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
     } else {
         std::fputs(MensajePantallaCerrada(QProcessEnvironment::systemEnvironment(), plataforma_.qpa,
                                           catalogo_)

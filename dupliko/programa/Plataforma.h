@@ -5,8 +5,10 @@
 //
 // On a Wayland session with X beside it (XWayland), the game runs through X,
 // where it centres its windows itself; a Wayland compositor would place them
-// as it likes. On Wayland alone it runs natively. A platform the user chose
-// (QT_QPA_PLATFORM, -platform) is kept.
+// as it likes. On Wayland alone it runs natively. When the X display does not
+// open (a DISPLAY left over from another session) and a Wayland one is there,
+// the game runs on that, and says so on standard error. A platform the user
+// chose (QT_QPA_PLATFORM, -platform) is kept.
 //
 // Qt ends a program with an abort when no platform opens. So the platform
 // to try is followed by "offscreen", which always opens: landing there means
@@ -40,6 +42,11 @@ Plataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringLis
 /// The message for a display that could not be opened with `plataforma` ("xcb", "wayland").
 QString MensajePantallaCerrada(const QProcessEnvironment& entorno, const QString& plataforma,
                                const QTranslator* catalogo = nullptr);
+
+/// The line for a display that could not be opened with the platform
+/// `intentada` while `usada` opened another one instead.
+QString MensajeOtraPantalla(const QProcessEnvironment& entorno, const QString& intentada,
+                            const QString& usada, const QTranslator* catalogo = nullptr);
 
 /// Sets QT_QPA_PLATFORM as chosen and holds Qt's own messages back until
 /// Comprobar, so that a failed display is reported in the game's words only.

@@ -1,11 +1,15 @@
 #include "PruebaPlataforma.h"
 
+#include "Escritorio.h"
+#include "Wayland.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -41,10 +45,11 @@ void TPruebaPlataforma::eleccion_data() {
     const QStringList ninguno;
     QTest::newRow("X11") << QStringList{"DISPLAY=:0", "XDG_SESSION_TYPE=x11"} << ninguno
                          << "xcb;offscreen" << false;
+    // X first; Wayland next, should the X display not open.
     QTest::newRow("Wayland with XWayland")
         << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "XDG_SESSION_TYPE=wayland",
                        "XDG_CURRENT_DESKTOP=KDE"}
-        << ninguno << "xcb;offscreen" << false;
+        << ninguno << "xcb;wayland;offscreen" << false;
     QTest::newRow("Wayland session type with X only")
         << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:1"} << ninguno << "xcb;offscreen"
         << false;
@@ -71,7 +76,7 @@ void TPruebaPlataforma::eleccion_data() {
         << ninguno << QStringList{"--platform", "xcb"} << "" << false;
     QTest::newRow("-platform without a value")
         << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}
-        << QStringList{"-title", "-platform"} << "xcb;offscreen" << false;
+        << QStringList{"-title", "-platform"} << "xcb;wayland;offscreen" << false;
 }
 
 void TPruebaPlataforma::eleccion() {
@@ -113,6 +118,37 @@ void TPruebaPlataforma::mensajePantallaCerrada() {
     QVERIFY2(mensaje.startsWith(Mensaje("no se pudo abrir ") + intento), qPrintable(mensaje));
 }
 
+// One line, and what it names.
+void TPruebaPlataforma::mensajeOtraPantalla_data() {
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("intentada");
+    QTest::addColumn<QString>("usada");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("X failed, Wayland opened")
+        << QStringList{"DISPLAY=:999", "WAYLAND_DISPLAY=wayland-0"} << "xcb"
+        << "wayland"
+        << Mensaje("no se pudo abrir la pantalla X11 «:999» (DISPLAY); se usa Wayland "
+                   "«wayland-0».\n");
+    QTest::newRow("Wayland failed, X opened")
+        << QStringList{"DISPLAY=:0", "WAYLAND_DISPLAY=wl-7"} << "wayland"
+        << "xcb"
+        << Mensaje("no se pudo abrir la pantalla Wayland «wl-7» (WAYLAND_DISPLAY); se usa "
+                   "X11 «:0».\n");
+    QTest::newRow("Wayland's own default")
+        << QStringList{"DISPLAY=:5"} << "xcb"
+        << "wayland-egl"
+        << Mensaje("no se pudo abrir la pantalla X11 «:5» (DISPLAY); se usa Wayland "
+                   "«wayland-0».\n");
+}
+
+void TPruebaPlataforma::mensajeOtraPantalla() {
+    QFETCH(QStringList, variables);
+    QFETCH(QString, intentada);
+    QFETCH(QString, usada);
+    QFETCH(QString, mensaje);
+    QCOMPARE(juego_.OtraPantalla(Entorno(variables), intentada, usada), mensaje);
+}
+
 // The real program: no display, or one that does not answer. Qt itself
 // would abort (status 134).
 void TPruebaPlataforma::programaSinPantalla_data() {
@@ -132,6 +168,10 @@ void TPruebaPlataforma::programaSinPantalla_data() {
     QTest::newRow("a dead Wayland display")
         << QStringList{"WAYLAND_DISPLAY=ninguna-479"} << QStringList{} << 1
         << Mensaje("no se pudo abrir la pantalla Wayland «ninguna-479»");
+    // Both tried; the message names the one preferred, as with X alone.
+    QTest::newRow("dead X and dead Wayland")
+        << QStringList{"DISPLAY=" + muerta, "WAYLAND_DISPLAY=ninguna-479"} << QStringList{} << 1
+        << Mensaje("no se pudo abrir la pantalla X11 «%1» (DISPLAY).\n").arg(muerta);
     QTest::newRow("--version needs no display")
         << QStringList{} << QStringList{"--version"} << 0 << QString();
     QTest::newRow("--help needs no display")
@@ -169,6 +209,82 @@ void TPruebaPlataforma::programaSinPantalla() {
     QVERIFY2(salidaError.contains(QString::fromUtf8("Ejecútalo desde una sesión gráfica")),
              qPrintable(salidaError));
     QCOMPARE(salidaError.count(u'\n'), 2);
+}
+
+// The real program with one display dead and the other alive, on a private
+// desktop: its window must show on the live one, and its standard error say
+// what was tried, in one line. A platform the player chose is not left for
+// another: with its display dead the program ends as with no display.
+void TPruebaPlataforma::programaEnLaOtraPantalla_data() {
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<bool>("abre");
+    QTest::addColumn<QString>("error");
+    const QString muerta = PantallaMuerta();
+    QTest::newRow("stale X, live Wayland")
+        << true << QStringList{"DISPLAY=" + muerta} << true
+        << Mensaje("no se pudo abrir la pantalla X11 «%1» (DISPLAY); se usa Wayland "
+                   "«$WAYLAND_DISPLAY».\n")
+               .arg(muerta);
+    QTest::newRow("live X, dead Wayland")
+        << false << QStringList{"WAYLAND_DISPLAY=ninguna-479"} << true << QString();
+    QTest::newRow("xcb chosen, stale X, live Wayland")
+        << true << QStringList{"DISPLAY=" + muerta, "QT_QPA_PLATFORM=xcb"} << false
+        << Mensaje("no se pudo abrir la pantalla X11 «%1» (DISPLAY).\n").arg(muerta);
+}
+
+void TPruebaPlataforma::programaEnLaOtraPantalla() {
+    QFETCH(bool, wayland);
+    QFETCH(QStringList, variables);
+    QFETCH(bool, abre);
+    QFETCH(QString, error);
+    std::unique_ptr<TEscritorio> escritorio;
+    QProcessEnvironment entorno;
+    QRect zona;
+    if (wayland) {
+        auto weston = std::make_unique<TEscritorioWayland>(false);
+        QVERIFY2(weston->Listo(), qPrintable(weston->Error()));
+        entorno = weston->EntornoSesion();
+        zona = weston->PantallaCompositor();
+        error.replace(QStringLiteral("$WAYLAND_DISPLAY"),
+                      entorno.value(QStringLiteral("WAYLAND_DISPLAY")));
+        escritorio = std::move(weston);
+    } else {
+        escritorio = std::make_unique<TEscritorio>();
+        QVERIFY2(escritorio->Listo(), qPrintable(escritorio->Error()));
+        entorno = escritorio->Entorno();
+    }
+    const TEscritorio& e = *escritorio;
+    const QProcessEnvironment propias = Entorno(variables);
+    for (const QString& nombre : propias.keys())
+        entorno.insert(nombre, propias.value(nombre));
+    const QImage antes = wayland ? e.Captura(zona) : QImage();
+    const int ventanasAntes = static_cast<int>(e.Ventanas().size());
+
+    QProcess programa;
+    programa.setProcessEnvironment(entorno);
+    programa.start(juego_.Programa, QStringList{});
+    QVERIFY(programa.waitForStarted(10000));
+    if (abre) {
+        // A window of the game's own size drawn on weston's screen, or a new
+        // window on the X server.
+        const bool vista = wayland
+                               ? !e.EsperarCambio(zona, antes, 20000, 30000).isNull()
+                               : e.EsperarQue([&] { return e.Ventanas().size() > ventanasAntes; });
+        QVERIFY2(vista, "no window of the game on the live display");
+        QCOMPARE(programa.state(), QProcess::Running);
+        programa.terminate();
+    }
+    QVERIFY(programa.waitForFinished(60000));
+    if (!abre) {
+        QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programa.exitCode(), 1);
+    }
+    const QString salidaError = QString::fromLocal8Bit(programa.readAllStandardError());
+    if (error.isEmpty())
+        QVERIFY2(!salidaError.contains(Mensaje("no se pudo abrir")), qPrintable(salidaError));
+    else
+        QVERIFY2(salidaError.startsWith(error), qPrintable(salidaError));
 }
 
 int EjecutarPruebaPlataforma(int argc, char* argv[], TJuegoPlataforma juego) {

@@ -1,9 +1,11 @@
 #pragma once
 
 // Where a game opens: the platform it chooses for each kind of session, the
-// message for a display it could not open, and the real program with no
-// display it can open, which must say so and end with status 1 instead of
-// aborting. Both games run these cases; each binds its own functions, its
+// message for a display it could not open, the real program with no display
+// it can open, which must say so and end with status 1 instead of aborting,
+// and the real program with one display dead and the other alive on a private
+// desktop (Xvfb, and weston nested in it), which must open its window on the
+// live one. Both games run these cases; each binds its own functions, its
 // program and the name it writes its messages under.
 
 #include <QObject>
@@ -33,6 +35,9 @@ struct TJuegoPlataforma {
     std::function<TEleccionPlataforma(const QProcessEnvironment&, const QStringList&)> Elegir;
     /// The game's message for a display that could not be opened with a platform.
     std::function<QString(const QProcessEnvironment&, const QString&)> PantallaCerrada;
+    /// The game's line for a platform that failed (the second argument)
+    /// while another one (the third) opened.
+    std::function<QString(const QProcessEnvironment&, const QString&, const QString&)> OtraPantalla;
 };
 
 class TPruebaPlataforma : public QObject {
@@ -45,8 +50,12 @@ private slots:
     void eleccion();
     void mensajePantallaCerrada_data();
     void mensajePantallaCerrada();
+    void mensajeOtraPantalla_data();
+    void mensajeOtraPantalla();
     void programaSinPantalla_data();
     void programaSinPantalla();
+    void programaEnLaOtraPantalla_data();
+    void programaEnLaOtraPantalla();
 
 private:
     /// A message of the game: its name, a colon, `texto`.

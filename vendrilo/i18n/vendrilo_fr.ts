@@ -89,6 +89,25 @@ Essayez «&#xa0;%1 --help&#xa0;» pour voir les options.
         <translation>%1: impossible d&apos;ouvrir %2.
 </translation>
     </message>
+    <message>
+        <source>X11 «%1»</source>
+        <translation>X11 «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Wayland «%1»</source>
+        <translation>Wayland «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>la plataforma «%1»</source>
+        <translation>la plateforme «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: no se pudo abrir %2; se usa %3.
+</source>
+        <extracomment>%2 is one of &quot;the X11 display&quot;, &quot;the Wayland display&quot;, &quot;the platform&quot;; %3 the display that opened instead (&quot;Wayland «wayland-0»&quot;, &quot;X11 «:0»&quot;).</extracomment>
+        <translation>%1: impossible d&apos;ouvrir %2&#xa0;; utilisation de %3 à la place.
+</translation>
+    </message>
 </context>
 <context>
     <name>TAplicacion</name>

@@ -89,6 +89,25 @@ Experimente “%1 --help” para ver as opções.
         <translation>%1: não foi possível abrir %2.
 </translation>
     </message>
+    <message>
+        <source>X11 «%1»</source>
+        <translation>X11 “%1”</translation>
+    </message>
+    <message>
+        <source>Wayland «%1»</source>
+        <translation>Wayland “%1”</translation>
+    </message>
+    <message>
+        <source>la plataforma «%1»</source>
+        <translation>a plataforma “%1”</translation>
+    </message>
+    <message>
+        <source>%1: no se pudo abrir %2; se usa %3.
+</source>
+        <extracomment>%2 is one of &quot;the X11 display&quot;, &quot;the Wayland display&quot;, &quot;the platform&quot;; %3 the display that opened instead (&quot;Wayland «wayland-0»&quot;, &quot;X11 «:0»&quot;).</extracomment>
+        <translation>%1: não foi possível abrir %2; usando %3 no lugar.
+</translation>
+    </message>
 </context>
 <context>
     <name>TAplicacion</name>

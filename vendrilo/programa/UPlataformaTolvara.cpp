@@ -51,17 +51,81 @@ QString ComoEjecutar() {
 // Qt's own messages while the application object is made.
 struct TAvisoRetenido {
     QtMsgType Tipo;
+    QByteArray Categoria;
     QString Texto;
 };
 QList<TAvisoRetenido> retenidos;
 QtMessageHandler anterior = nullptr;
 
-void Retener(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+void Retener(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
     // Qt aborts after a fatal message: it is not held, it is the last word.
     if (tipo == QtFatalMsg)
         std::fputs(qPrintable(texto + u'\n'), stderr);
     else
-        retenidos.append({tipo, texto});
+        retenidos.append({tipo, QByteArray(contexto.category), texto});
+}
+
+// The plugin's name in an entry of a platform list ("eglfs:/dev/fb1" -> "eglfs").
+QString NombrePlataforma(const QString& entrada) {
+    return entrada.section(u':', 0, 0);
+}
+
+bool EsWayland(const QString& nombre) {
+    return nombre.startsWith(QStringLiteral("wayland"));
+}
+
+QString PantallaWayland(const QProcessEnvironment& entorno) {
+    const QString pantalla = Variable(entorno, "WAYLAND_DISPLAY");
+    return pantalla.isEmpty() ? QStringLiteral("wayland-0") : pantalla;
+}
+
+// The platforms of the list `qpa` tried before `usada`, the one that opened.
+QStringList FallidasAntes(const QString& qpa, const QString& usada) {
+    QStringList fallidas;
+    for (const QString& entrada : qpa.split(u';', Qt::SkipEmptyParts)) {
+        const QString nombre = NombrePlataforma(entrada);
+        if (nombre == usada)
+            break;
+        fallidas << nombre;
+    }
+    return fallidas;
+}
+
+// A message of Qt's plugin for one of `fallidas` ("qt.qpa.xcb", "qt.qpa.wayland.*"),
+// or Qt's word that it could not load it.
+bool DeFallida(const TAvisoRetenido& aviso, const QStringList& fallidas) {
+    for (const QString& nombre : fallidas) {
+        const QByteArray propia = "qt.qpa." + nombre.section(u'-', 0, 0).toLatin1();
+        if (aviso.Categoria == propia || aviso.Categoria.startsWith(propia + '.'))
+            return true;
+        if (aviso.Categoria == "qt.qpa.plugin" && aviso.Texto.contains(u'"' + nombre + u'"'))
+            return true;
+    }
+    return false;
+}
+
+// What was tried with the platform `nombre`, for "no se pudo abrir %2".
+QString Intento(const QProcessEnvironment& entorno, const QString& nombre) {
+    if (nombre == QStringLiteral("xcb"))
+        return QCoreApplication::translate("Plataforma", "la pantalla X11 «%1» (DISPLAY)")
+            .arg(Variable(entorno, "DISPLAY"));
+    if (EsWayland(nombre))
+        return QCoreApplication::translate("Plataforma",
+                                           "la pantalla Wayland «%1» (WAYLAND_DISPLAY)")
+            .arg(PantallaWayland(entorno));
+    return QCoreApplication::translate("Plataforma", "la plataforma «%1» (QT_QPA_PLATFORM)")
+        .arg(nombre);
+}
+
+// The display a platform `nombre` opened, for "se usa %3".
+QString Usada(const QProcessEnvironment& entorno, const QString& nombre) {
+    if (nombre == QStringLiteral("xcb"))
+        return QCoreApplication::translate("Plataforma", "X11 «%1»")
+            .arg(Variable(entorno, "DISPLAY"));
+    if (EsWayland(nombre))
+        return QCoreApplication::translate("Plataforma", "Wayland «%1»")
+            .arg(PantallaWayland(entorno));
+    return QCoreApplication::translate("Plataforma", "la plataforma «%1»").arg(nombre);
 }
 
 } // namespace
@@ -77,6 +141,10 @@ TPlataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringLi
     }
     const bool x = !Variable(entorno, "DISPLAY").isEmpty();
     const bool wayland = !Variable(entorno, "WAYLAND_DISPLAY").isEmpty();
+    // X is preferred; a Wayland display beside it is the next one to try,
+    // for a DISPLAY left over from another session (a reattached terminal).
+    if (x && wayland)
+        return {QStringLiteral("xcb;wayland;") + Respaldo, true, {}};
     if (x)
         return {QStringLiteral("xcb;") + Respaldo, true, {}};
     if (wayland)
@@ -91,24 +159,19 @@ TPlataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringLi
 }
 
 QString MensajePantallaCerrada(const QProcessEnvironment& entorno, const QString& plataforma) {
-    const QString nombre = plataforma.section(u';', 0, 0).section(u':', 0, 0);
-    QString intento;
-    if (nombre == QStringLiteral("xcb")) {
-        intento = QCoreApplication::translate("Plataforma", "la pantalla X11 «%1» (DISPLAY)")
-                      .arg(Variable(entorno, "DISPLAY"));
-    } else if (nombre.startsWith(QStringLiteral("wayland"))) {
-        const QString pantalla = Variable(entorno, "WAYLAND_DISPLAY");
-        intento =
-            QCoreApplication::translate("Plataforma", "la pantalla Wayland «%1» (WAYLAND_DISPLAY)")
-                .arg(pantalla.isEmpty() ? QStringLiteral("wayland-0") : pantalla);
-    } else {
-        intento = QCoreApplication::translate("Plataforma", "la plataforma «%1» (QT_QPA_PLATFORM)")
-                      .arg(nombre);
-    }
     //: %2 is one of "the X11 display", "the Wayland display", "the platform".
     return QCoreApplication::translate("Plataforma", "%1: no se pudo abrir %2.\n")
-               .arg(Programa, intento) +
+               .arg(Programa, Intento(entorno, NombrePlataforma(plataforma.section(u';', 0, 0)))) +
            ComoEjecutar();
+}
+
+QString MensajeOtraPantalla(const QProcessEnvironment& entorno, const QString& intentada,
+                            const QString& usada) {
+    //: %2 is one of "the X11 display", "the Wayland display", "the platform"; %3 the
+    //: display that opened instead ("Wayland «wayland-0»", "X11 «:0»").
+    return QCoreApplication::translate("Plataforma", "%1: no se pudo abrir %2; se usa %3.\n")
+        .arg(Programa, Intento(entorno, NombrePlataforma(intentada)),
+             Usada(entorno, NombrePlataforma(usada)));
 }
 
 TArranquePlataforma::TArranquePlataforma(const TPlataforma& plataforma) : plataforma_(plataforma) {
@@ -133,8 +196,19 @@ bool TArranquePlataforma::Comprobar() {
     if (plataforma_.Respaldo)
         qputenv("QT_QPA_PLATFORM", plataforma_.Qpa.section(u';', 0, -2).toLocal8Bit());
     if (abierta) {
-        for (const TAvisoRetenido& aviso : std::as_const(retenidos))
-            qt_message_output(aviso.Tipo, QMessageLogContext(), aviso.Texto);
+        const QString usada = QGuiApplication::platformName();
+        const QStringList fallidas = FallidasAntes(plataforma_.Qpa, usada);
+        for (const TAvisoRetenido& aviso : std::as_const(retenidos)) {
+            // The complaints of a display that failed are told by the line below.
+            if (!DeFallida(aviso, fallidas))
+                qt_message_output(aviso.Tipo, QMessageLogContext(), aviso.Texto);
+        }
+        if (plataforma_.Respaldo && !fallidas.isEmpty())
+            std::fputs(MensajeOtraPantalla(QProcessEnvironment::systemEnvironment(),
+                                           fallidas.first(), usada)
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
     } else {
         std::fputs(MensajePantallaCerrada(QProcessEnvironment::systemEnvironment(), plataforma_.Qpa)
                        .toLocal8Bit()

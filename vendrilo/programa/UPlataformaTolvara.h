@@ -6,8 +6,10 @@
 // On a Wayland session with X beside it (XWayland), the game runs through X:
 // there it places its window and its boxes itself, the boxes beside the
 // board; a Wayland compositor would place them as it likes. On Wayland alone
-// it runs natively. A platform the user chose (QT_QPA_PLATFORM, -platform)
-// is kept.
+// it runs natively. When the X display does not open (a DISPLAY left over
+// from another session) and a Wayland one is there, the game runs on that,
+// and says so on standard error. A platform the user chose (QT_QPA_PLATFORM,
+// -platform) is kept.
 //
 // Qt ends a program with an abort when no platform opens. So the platform
 // to try is followed by "offscreen", a platform that always opens: landing
@@ -35,6 +37,11 @@ TPlataforma ElegirPlataforma(const QProcessEnvironment& entorno, const QStringLi
 
 /// The message for a display that could not be opened with `plataforma` ("xcb", "wayland").
 QString MensajePantallaCerrada(const QProcessEnvironment& entorno, const QString& plataforma);
+
+/// The line for a display that could not be opened with the platform
+/// `intentada` while `usada` opened another one instead.
+QString MensajeOtraPantalla(const QProcessEnvironment& entorno, const QString& intentada,
+                            const QString& usada);
 
 /// Sets QT_QPA_PLATFORM as chosen and holds Qt's own messages back until
 /// `Comprobar`, so that a failed display is reported in the game's words only.

@@ -16,5 +16,9 @@ int main(int argc, char* argv[]) {
     juego.PantallaCerrada = [](const QProcessEnvironment& entorno, const QString& plataforma) {
         return MensajePantallaCerrada(entorno, plataforma);
     };
+    juego.OtraPantalla = [](const QProcessEnvironment& entorno, const QString& intentada,
+                            const QString& usada) {
+        return MensajeOtraPantalla(entorno, intentada, usada);
+    };
     return EjecutarPruebaPlataforma(argc, argv, std::move(juego));
 }
