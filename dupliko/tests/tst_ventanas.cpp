@@ -7,6 +7,7 @@
 #include "Pantalla.h"
 #include "Twips.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -71,6 +72,7 @@ private slots:
     void pocosDibujosTerminanElPrograma();
     void carpetaDeTrabajoTienePreferencia();
     void falloConLaEsperaReal();
+    // The real box: its title, its text, one button and no unnamed icon.
     void avisoRealTieneTituloYTexto();
     void azarRealEnElIntervalo();
     // Last: leaving the application's loops marks the whole test program as ending.
@@ -386,12 +388,20 @@ void TPruebaVentanas::avisoRealTieneTituloYTexto() {
     QString titulo;
     QString mensaje;
     int botones = 0;
+    QStringList iconosMudos; // what a screen reader would meet unnamed
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible()) {
                 titulo = caja->windowTitle();
                 mensaje = caja->text();
                 botones = static_cast<int>(caja->buttons().size());
+                QAccessibleInterface* i = QAccessible::queryAccessibleInterface(caja);
+                for (int k = 0; k < i->childCount(); ++k) {
+                    QAccessibleInterface* hijo = i->child(k);
+                    if (hijo->object() && hijo->object()->objectName().contains("icon") &&
+                        !hijo->state().invisible && hijo->text(QAccessible::Name).isEmpty())
+                        iconosMudos << hijo->object()->objectName();
+                }
                 caja->accept();
             }
         }
@@ -400,6 +410,7 @@ void TPruebaVentanas::avisoRealTieneTituloYTexto() {
     QCOMPARE(titulo, QStringLiteral("BRINDOL"));
     QCOMPARE(mensaje, QStringLiteral("NO ENCUENTRO LOS DIBUJOS"));
     QCOMPARE(botones, 1);
+    QCOMPARE(iconosMudos, QStringList());
 }
 
 void TPruebaVentanas::azarRealEnElIntervalo() {

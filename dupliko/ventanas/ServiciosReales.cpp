@@ -1,5 +1,7 @@
 #include "ServiciosReales.h"
 
+#include "TamanoFijo.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -9,6 +11,7 @@
 
 void AvisosReales::Mostrar(const QString& titulo, const QString& texto) {
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok);
+    FijarTamano(&caja);
     caja.exec();
 }
 

@@ -4,6 +4,7 @@
 #include "Controles.h"
 #include "Pantalla.h"
 #include "TamanoCliente.h"
+#include "TamanoFijo.h"
 #include "Twips.h"
 
 #include <QAccessible>
@@ -38,6 +39,7 @@ Ventana::Ventana(Ventanas& ventanas, IdVentana id, const QString& titulo, double
     setWindowTitle(titulo);
     setPalette(PaletaClara());
     AjustarTamanoExterior();
+    FijarTamano(this);
 }
 
 Contexto& Ventana::Compartido() const {
@@ -90,7 +92,10 @@ bool Ventana::event(QEvent* evento) {
 }
 
 void Ventana::AjustarTamanoExterior() {
-    if (anchoTwips_ <= 0 || altoTwips_ <= 0)
+    // A maximised or fullscreen window takes the size the desktop gives it
+    // until it is back in its normal state.
+    if (anchoTwips_ <= 0 || altoTwips_ <= 0 ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QMargins marco = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     // Every control of the design counts, shown or not: a panel shown later
@@ -104,8 +109,10 @@ void Ventana::AjustarTamanoExterior() {
                       {marco.left() + marco.right(), marco.top() + marco.bottom()},
                       {std::max(controles.right() + 1, 0), std::max(controles.bottom() + 1, 0)});
     const QSize interior(cliente.ancho, cliente.alto);
-    if (interior != size() || minimumSize() != maximumSize())
+    if (interior != size() || minimumSize() != maximumSize()) {
         setFixedSize(interior);
+        SoltarNativa(this);
+    }
 }
 
 Ventanas::Ventanas(Contexto& contexto, Fabrica fabrica)

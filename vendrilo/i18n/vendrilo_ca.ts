@@ -110,6 +110,14 @@ Prova «%1 --help» per veure les opcions.
     </message>
 </context>
 <context>
+    <name>TAplicacion</name>
+    <message>
+        <source>Error</source>
+        <extracomment>What a screen reader says of the error sign in the box of an unexpected error.</extracomment>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>TEntornoReal</name>
     <message>
         <source>Confirm</source>
@@ -124,16 +132,17 @@ Prova «%1 --help» per veure les opcions.
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>Pregunta</source>
+        <extracomment>What a screen reader says of the question mark beside the leave question.</extracomment>
+        <translation>Pregunta</translation>
+    </message>
 </context>
 <context>
     <name>TFormTolvara</name>
     <message>
         <source>Tablero de juego</source>
         <translation>Tauler de joc</translation>
-    </message>
-    <message>
-        <source>Imagen de fondo</source>
-        <translation>Imatge de fons</translation>
     </message>
     <message>
         <source>Máquina</source>
@@ -146,18 +155,6 @@ Prova «%1 --help» per veure les opcions.
     <message>
         <source>Turno</source>
         <translation>Torn</translation>
-    </message>
-    <message>
-        <source>Marco del turno</source>
-        <translation>Marc del torn</translation>
-    </message>
-    <message>
-        <source>Marco de los puntos de la máquina</source>
-        <translation>Marc dels punts de la màquina</translation>
-    </message>
-    <message>
-        <source>Marco de los puntos del usuario</source>
-        <translation>Marc dels punts del jugador</translation>
     </message>
     <message>
         <source>Casillas</source>

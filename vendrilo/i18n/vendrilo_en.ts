@@ -110,6 +110,14 @@ Try &apos;%1 --help&apos; to see the options.
     </message>
 </context>
 <context>
+    <name>TAplicacion</name>
+    <message>
+        <source>Error</source>
+        <extracomment>What a screen reader says of the error sign in the box of an unexpected error.</extracomment>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>TEntornoReal</name>
     <message>
         <source>Confirm</source>
@@ -124,16 +132,17 @@ Try &apos;%1 --help&apos; to see the options.
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>Pregunta</source>
+        <extracomment>What a screen reader says of the question mark beside the leave question.</extracomment>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>TFormTolvara</name>
     <message>
         <source>Tablero de juego</source>
         <translation>Game board</translation>
-    </message>
-    <message>
-        <source>Imagen de fondo</source>
-        <translation>Background picture</translation>
     </message>
     <message>
         <source>Máquina</source>
@@ -146,18 +155,6 @@ Try &apos;%1 --help&apos; to see the options.
     <message>
         <source>Turno</source>
         <translation>Turn</translation>
-    </message>
-    <message>
-        <source>Marco del turno</source>
-        <translation>Turn frame</translation>
-    </message>
-    <message>
-        <source>Marco de los puntos de la máquina</source>
-        <translation>Computer&apos;s score frame</translation>
-    </message>
-    <message>
-        <source>Marco de los puntos del usuario</source>
-        <translation>Player&apos;s score frame</translation>
     </message>
     <message>
         <source>Casillas</source>

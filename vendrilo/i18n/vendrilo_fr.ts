@@ -110,6 +110,14 @@ Essayez «&#xa0;%1 --help&#xa0;» pour voir les options.
     </message>
 </context>
 <context>
+    <name>TAplicacion</name>
+    <message>
+        <source>Error</source>
+        <extracomment>What a screen reader says of the error sign in the box of an unexpected error.</extracomment>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
     <name>TEntornoReal</name>
     <message>
         <source>Confirm</source>
@@ -124,16 +132,17 @@ Essayez «&#xa0;%1 --help&#xa0;» pour voir les options.
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
     </message>
+    <message>
+        <source>Pregunta</source>
+        <extracomment>What a screen reader says of the question mark beside the leave question.</extracomment>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>TFormTolvara</name>
     <message>
         <source>Tablero de juego</source>
         <translation>Plateau de jeu</translation>
-    </message>
-    <message>
-        <source>Imagen de fondo</source>
-        <translation>Image de fond</translation>
     </message>
     <message>
         <source>Máquina</source>
@@ -146,18 +155,6 @@ Essayez «&#xa0;%1 --help&#xa0;» pour voir les options.
     <message>
         <source>Turno</source>
         <translation>Tour</translation>
-    </message>
-    <message>
-        <source>Marco del turno</source>
-        <translation>Cadre du tour</translation>
-    </message>
-    <message>
-        <source>Marco de los puntos de la máquina</source>
-        <translation>Cadre des points de l&apos;ordinateur</translation>
-    </message>
-    <message>
-        <source>Marco de los puntos del usuario</source>
-        <translation>Cadre des points du joueur</translation>
     </message>
     <message>
         <source>Casillas</source>

@@ -110,6 +110,14 @@ Prova «%1 --help» per vedere le opzioni.
     </message>
 </context>
 <context>
+    <name>TAplicacion</name>
+    <message>
+        <source>Error</source>
+        <extracomment>What a screen reader says of the error sign in the box of an unexpected error.</extracomment>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
     <name>TEntornoReal</name>
     <message>
         <source>Confirm</source>
@@ -124,16 +132,17 @@ Prova «%1 --help» per vedere le opzioni.
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>Pregunta</source>
+        <extracomment>What a screen reader says of the question mark beside the leave question.</extracomment>
+        <translation>Domanda</translation>
+    </message>
 </context>
 <context>
     <name>TFormTolvara</name>
     <message>
         <source>Tablero de juego</source>
         <translation>Tavoliere di gioco</translation>
-    </message>
-    <message>
-        <source>Imagen de fondo</source>
-        <translation>Immagine di sfondo</translation>
     </message>
     <message>
         <source>Máquina</source>
@@ -146,18 +155,6 @@ Prova «%1 --help» per vedere le opzioni.
     <message>
         <source>Turno</source>
         <translation>Turno</translation>
-    </message>
-    <message>
-        <source>Marco del turno</source>
-        <translation>Riquadro del turno</translation>
-    </message>
-    <message>
-        <source>Marco de los puntos de la máquina</source>
-        <translation>Riquadro dei punti del computer</translation>
-    </message>
-    <message>
-        <source>Marco de los puntos del usuario</source>
-        <translation>Riquadro dei punti del giocatore</translation>
     </message>
     <message>
         <source>Casillas</source>

@@ -110,6 +110,14 @@ Experimente “%1 --help” para ver as opções.
     </message>
 </context>
 <context>
+    <name>TAplicacion</name>
+    <message>
+        <source>Error</source>
+        <extracomment>What a screen reader says of the error sign in the box of an unexpected error.</extracomment>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
     <name>TEntornoReal</name>
     <message>
         <source>Confirm</source>
@@ -124,16 +132,17 @@ Experimente “%1 --help” para ver as opções.
         <source>&amp;No</source>
         <translation>&amp;Não</translation>
     </message>
+    <message>
+        <source>Pregunta</source>
+        <extracomment>What a screen reader says of the question mark beside the leave question.</extracomment>
+        <translation>Pergunta</translation>
+    </message>
 </context>
 <context>
     <name>TFormTolvara</name>
     <message>
         <source>Tablero de juego</source>
         <translation>Tabuleiro do jogo</translation>
-    </message>
-    <message>
-        <source>Imagen de fondo</source>
-        <translation>Imagem de fundo</translation>
     </message>
     <message>
         <source>Máquina</source>
@@ -146,18 +155,6 @@ Experimente “%1 --help” para ver as opções.
     <message>
         <source>Turno</source>
         <translation>Vez</translation>
-    </message>
-    <message>
-        <source>Marco del turno</source>
-        <translation>Moldura da vez</translation>
-    </message>
-    <message>
-        <source>Marco de los puntos de la máquina</source>
-        <translation>Moldura dos pontos do computador</translation>
-    </message>
-    <message>
-        <source>Marco de los puntos del usuario</source>
-        <translation>Moldura dos pontos do jogador</translation>
     </message>
     <message>
         <source>Casillas</source>

@@ -4,6 +4,7 @@
 #include "UVersionTolvara.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <exception>
@@ -39,5 +40,9 @@ void TAplicacion::MostrarExcepcion(const QString& texto) {
     QMessageBox caja(QMessageBox::Critical, QString::fromUtf8(Textos::Titulo), texto,
                      QMessageBox::Ok, QApplication::activeWindow());
     caja.setTextFormat(Qt::PlainText);
+    // Screen readers would otherwise meet the error sign as an unnamed picture.
+    if (auto* icono = caja.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        //: What a screen reader says of the error sign in the box of an unexpected error.
+        icono->setAccessibleName(QCoreApplication::translate("TAplicacion", "Error"));
     caja.exec();
 }

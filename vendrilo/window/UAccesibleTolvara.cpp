@@ -1,5 +1,6 @@
 #include "UAccesibleTolvara.h"
 
+#include "UImagenTolvara.h"
 #include "URejillaTolvara.h"
 
 namespace {
@@ -66,6 +67,12 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
     if (clase == QLatin1String("TRejilla"))
         if (auto* rejilla = qobject_cast<TRejilla*>(objeto))
             return new TAccesibleRejilla(rejilla);
+    // The background picture is decoration: an unnamed filler, which screen
+    // readers pass over, as are the outlines (plain widgets) around the
+    // labels. A label would be read as an empty text.
+    if (clase == QLatin1String("TImagen"))
+        if (auto* imagen = qobject_cast<TImagen*>(objeto))
+            return new QAccessibleWidget(imagen, QAccessible::Client);
     return nullptr;
 }
 

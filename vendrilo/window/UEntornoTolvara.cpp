@@ -1,15 +1,19 @@
 #include "UEntornoTolvara.h"
 
 #include "UColocacionTolvara.h"
+#include "UTamanoFijoTolvara.h"
 #include "UTextosTolvara.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -25,7 +29,11 @@ QMargins Marco(const QWidget* ventana) {
 // so that the board stays in sight (ColocarCaja).
 class TCaja : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    template <typename... Argumentos>
+    explicit TCaja(Argumentos&&... argumentos)
+        : QMessageBox(std::forward<Argumentos>(argumentos)...) {
+        FijarTamano(this);
+    }
 
 protected:
     void showEvent(QShowEvent* evento) override {
@@ -59,6 +67,13 @@ protected:
     }
 };
 
+// Names the box's icon for screen readers, which would meet an unnamed
+// picture; a box without an icon keeps it hidden, and unread.
+void NombrarIcono(QMessageBox& caja, const QString& nombre) {
+    if (auto* icono = caja.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icono->setAccessibleName(nombre);
+}
+
 } // namespace
 
 void TEntornoReal::Mensaje(QWidget* padre, const QString& texto) {
@@ -85,6 +100,8 @@ TEntorno::TRespuesta TEntornoReal::Confirmar(QWidget* padre, const QString& text
         QCoreApplication::translate("TEntornoReal", "Confirm"), texto, QMessageBox::NoButton,
         padre);
     caja.setTextFormat(Qt::PlainText);
+    //: What a screen reader says of the question mark beside the leave question.
+    NombrarIcono(caja, QCoreApplication::translate("TEntornoReal", "Pregunta"));
     // Both buttons share one role so that they keep the order they are added in.
     QPushButton* si = caja.addButton(QCoreApplication::translate("TEntornoReal", "&Yes"),
                                      QMessageBox::ActionRole);

@@ -5,6 +5,7 @@
 #include "UPartidaTolvara.h"
 #include "URectanguloTolvara.h"
 #include "URejillaTolvara.h"
+#include "UTamanoFijoTolvara.h"
 #include "UTextosTolvara.h"
 
 #include <QAccessible>
@@ -138,6 +139,7 @@ TFormTolvara::TFormTolvara(TEntorno* entorno, QWidget* padre)
     CrearMenu();
     NombrarControles();
     setFixedSize(sizeHint());
+    FijarTamano(this);
     move(312, 60);
     FormCreate();
     QCoreApplication::instance()->installEventFilter(this);
@@ -158,7 +160,6 @@ void TFormTolvara::CrearControles() {
     Image1->setGeometry(0, 0, 433, 217);
     Image1->PonerImagenes(QStringLiteral(":/vendrilo/fondo.jpg"),
                           QStringLiteral(":/vendrilo/fondo@2x.jpg"));
-    Image1->setAccessibleName(tr("Imagen de fondo"));
     connect(Image1, &TImagen::DobleClic, this, &TFormTolvara::Image1DblClick);
 
     const QFont comic = FuenteComic();
@@ -191,9 +192,6 @@ void TFormTolvara::CrearControles() {
     Shape2->setGeometry(133, 5, 175, 33);
     Shape3 = new TRectangulo(cliente, Color::Oliva, 3);
     Shape3->setGeometry(133, 141, 175, 33);
-    Shape1->setAccessibleName(tr("Marco del turno"));
-    Shape2->setAccessibleName(tr("Marco de los puntos de la máquina"));
-    Shape3->setAccessibleName(tr("Marco de los puntos del usuario"));
 
     SGTablero = new TRejilla(cliente);
     SGTablero->move(112, 48);

@@ -323,13 +323,14 @@ private slots:
         QCOMPARE(entorno->Preguntas + entorno->Mensajes, textos);
     }
 
-    // What a screen reader reads of the window in a game.
+    // What a screen reader reads of the window in a game; decoration reads
+    // nothing.
     void accesible_data() {
         QTest::addColumn<QString>("que");
         QTest::addColumn<QString>("texto");
         const std::pair<const char*, const char*> filas[] = {
             {"tablero", "Game board"},
-            {"Image1", "Background picture"},
+            {"Image1", ""},
             {"SGTablero", "Pits"},
             {"SGTablero descripcion",
              "The computer's pits on top, the player's below. The digits 1 to 6 play the "
@@ -341,9 +342,9 @@ private slots:
             {"LTurno", "Turn: player to move"},
             {"LPuntosMaq", "Computer's score: 3"},
             {"LPuntosUsu", "Player's score: 5"},
-            {"Shape1", "Turn frame"},
-            {"Shape2", "Computer's score frame"},
-            {"Shape3", "Player's score frame"},
+            {"Shape1", ""},
+            {"Shape2", ""},
+            {"Shape3", ""},
             {"MainMenu1", "Menu"},
         };
         for (const auto& [que, texto] : filas)

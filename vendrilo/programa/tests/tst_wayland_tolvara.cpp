@@ -2,6 +2,7 @@
 // with XWayland beside it, as a Wayland desktop of Debian runs. On Wayland
 // alone the game runs as a Wayland program and plays a move; with X at hand
 // it runs through X, and asks for its notice a place clear of the window.
+// On Wayland alone a maximise or fullscreen request leaves the game playing.
 // One desktop for both.
 #include "PantallaTolvara.h"
 #include "Wayland.h"
@@ -36,6 +37,25 @@ std::optional<QPoint> BuscarCliente(const QImage& pantalla, const QRect& dentro)
     return std::nullopt;
 }
 
+// The maximise button of the title bar Qt draws on Wayland, found from the
+// board's client area: straight up from 394 pixels right of its left edge
+// (the window is 431 pixels wide, the button's centre 40 pixels in from the
+// decoration's right edge, 3 beyond the window's), past the client area's
+// edge and into the light menu bar and title bar, the first dark pixel is the
+// button's outline.
+std::optional<QPoint> BuscarMaximizar(const QImage& pantalla, QPoint cliente) {
+    const int x = cliente.x() + 394;
+    bool claro = false;
+    for (int y = cliente.y() - 1; y > cliente.y() - 80 && y >= 0; --y) {
+        const int rojo = pantalla.pixelColor(x, y).red();
+        if (rojo > 230)
+            claro = true;
+        else if (claro && rojo < 215)
+            return QPoint(x, y);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 class TPruebaWaylandTolvara : public QObject {
@@ -43,6 +63,8 @@ class TPruebaWaylandTolvara : public QObject {
 
     std::unique_ptr<TEscritorioWayland> escritorio_;
     QProcess* programa_ = nullptr;
+    std::unique_ptr<QProcess> propio_; // a program whose errors the test reads
+    QByteArray errores_;               // what it has written on them
 
     TEscritorioWayland& E() { return *escritorio_; }
 
@@ -55,6 +77,48 @@ class TPruebaWaylandTolvara : public QObject {
             E().Esperar(100);
         } while (!fin.hasExpired());
         return false;
+    }
+
+    // Polls until the turn square shows `color` wherever the window is now
+    // (the compositor may place it anew); returns the client area's corner.
+    std::optional<QPoint> EsperarTurnoDondeEste(const QColor& color) {
+        QDeadlineTimer fin(20000);
+        do {
+            const QImage pantalla = E().Captura();
+            const auto cliente = BuscarCliente(pantalla, E().PantallaCompositor());
+            if (cliente && Parecido(pantalla.pixelColor(*cliente + QPoint(52, 84)), color))
+                return cliente;
+            E().Esperar(100);
+        } while (!fin.hasExpired());
+        return std::nullopt;
+    }
+
+    // Waits until the program has written `texto` on its error output
+    // `veces` times in all.
+    bool EsperarEnErrores(const QByteArray& texto, int veces) {
+        QDeadlineTimer fin(20000);
+        do {
+            errores_ += propio_->readAllStandardError();
+            if (errores_.count(texto) >= veces)
+                return true;
+            propio_->waitForReadyRead(100);
+        } while (!fin.hasExpired() && propio_->state() == QProcess::Running);
+        errores_ += propio_->readAllStandardError();
+        return errores_.count(texto) >= veces;
+    }
+
+    // Polls until the window stands at its own size under its title bar
+    // again; returns its maximise button.
+    std::optional<QPoint> EsperarNormal() {
+        QDeadlineTimer fin(20000);
+        do {
+            const QImage pantalla = E().Captura();
+            if (const auto cliente = BuscarCliente(pantalla, E().PantallaCompositor()))
+                if (const auto boton = BuscarMaximizar(pantalla, *cliente))
+                    return boton;
+            E().Esperar(100);
+        } while (!fin.hasExpired());
+        return std::nullopt;
     }
 
     std::optional<QPoint> EsperarCliente() {
@@ -79,6 +143,9 @@ private slots:
             programa_->kill();
             programa_->waitForFinished(5000);
         }
+        programa_ = nullptr;
+        propio_.reset();
+        errores_.clear();
     }
     void cleanupTestCase() { escritorio_.reset(); }
 
@@ -102,6 +169,58 @@ private slots:
         // machine plays, and it is the user's turn again.
         E().Tecla("Return");
         QVERIFY(EsperarTurno(*cliente, Verde));
+    }
+
+    // Wayland alone: maximise asked from Qt's title bar and from weston's key
+    // bindings (Super+Shift+M maximises, Super+Shift+F fullscreens), on the
+    // window and on the machine's notice. A fixed window must still take the
+    // maximised size it is given, or weston ends its connection; each request
+    // is answered without that, and the next key plays on.
+    void maximizarSinXWayland() {
+        QProcessEnvironment entorno = E().EntornoSesion();
+        entorno.remove(QStringLiteral("DISPLAY"));
+        // The client library logs each request the program makes: the test
+        // sees it ask for its normal state back.
+        entorno.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        propio_ = std::make_unique<QProcess>();
+        propio_->setProcessEnvironment(entorno);
+        propio_->setWorkingDirectory(QDir::tempPath());
+        propio_->start(QStringLiteral(TOLVARA_PROGRAMA), {});
+        programa_ = propio_.get();
+        const QByteArray restaurada(".unset_maximized()");
+        const std::optional<QPoint> cliente = EsperarCliente();
+        QVERIFY2(cliente, "the window did not show on weston's screen");
+        E().Clic(*cliente + QPoint(20, 170));
+        const auto boton = EsperarNormal();
+        QVERIFY2(boton, "no maximise button above the window");
+        E().Clic(*boton);
+        QVERIFY2(EsperarEnErrores(restaurada, 1), "no way back from the maximise button");
+        QVERIFY2(EsperarNormal(), "the window did not come back from the maximise button");
+        E().Tecla("F2");
+        QVERIFY2(EsperarTurnoDondeEste(Verde), "no game after the maximise button");
+        E().Tecla("super+shift+m");
+        QVERIFY2(EsperarEnErrores(restaurada, 2), "no way back from weston's maximise");
+        QVERIFY2(EsperarNormal(), "the window did not come back from weston's maximise");
+        E().Tecla("3");
+        QVERIFY2(EsperarTurnoDondeEste(Azul), "no move after a maximise of the window");
+        // weston gives the notice the keyboard: the binding reaches it.
+        E().Tecla("super+shift+m");
+        QVERIFY2(EsperarEnErrores(restaurada, 3), "no way back from a maximise of the notice");
+        E().Tecla("Return");
+        const auto despues = EsperarTurnoDondeEste(Verde);
+        QVERIFY2(despues, "no answer after a maximise of the notice");
+        // The closed notice leaves the keyboard to no one: a click gives it back.
+        E().Clic(*despues + QPoint(20, 170));
+        E().Tecla("super+shift+f");
+        QVERIFY2(EsperarEnErrores(".unset_fullscreen()", 1), "no way back from fullscreen");
+        QVERIFY2(EsperarNormal(), "the window did not come back from fullscreen");
+        E().Tecla("F3");
+        QVERIFY2(EsperarTurnoDondeEste(Azul), "no game after a fullscreen of the window");
+        E().Tecla("Return");
+        QVERIFY2(EsperarTurnoDondeEste(Verde), "no answer after a fullscreen of the window");
+        QCOMPARE(programa_->state(), QProcess::Running);
+        errores_ += propio_->readAllStandardError();
+        QVERIFY2(!errores_.contains("rotocol error"), errores_.right(2000).constData());
     }
 
     // With XWayland: the program runs through X, and the machine's notice

@@ -1,11 +1,13 @@
 // The real window and the real message boxes on an X server with a window
 // manager, so that both carry frames as on a desktop: every box of the game
-// opens clear of the window, below it while the screen has room, and the
-// board shows the pit that an announcement names.
+// opens clear of the window, below it while the screen has room, shows no
+// icon a screen reader would meet unnamed, and the board shows the pit that
+// an announcement names.
 #include "UTextosTolvara.h"
 #include "VentanaPrueba.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMessageBox>
@@ -21,10 +23,22 @@ namespace {
 // What the screen showed while a box was open.
 struct TCajaVista {
     QString texto;
-    QRect caja;    // the box's frame
-    QRect ventana; // the window's frame
-    QPoint marca;  // the machine's marked pit, (-1, -1) for none
+    QRect caja;     // the box's frame
+    QRect ventana;  // the window's frame
+    QPoint marca;   // the machine's marked pit, (-1, -1) for none
+    bool iconoMudo; // an icon a screen reader would meet unnamed
 };
+
+bool IconoMudo(QMessageBox* caja) {
+    QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(caja);
+    for (int i = 0; i < interfaz->childCount(); ++i) {
+        QAccessibleInterface* hijo = interfaz->child(i);
+        const bool icono = hijo->object() && hijo->object()->objectName().contains("icon");
+        if (icono && !hijo->state().invisible && hijo->text(QAccessible::Name).isEmpty())
+            return true;
+    }
+    return false;
+}
 
 // Runs `accion` and answers every box it opens with the box's default
 // button (OK, or Yes), once the window manager has framed the box and the
@@ -56,7 +70,8 @@ QList<TCajaVista> Cajas(TFormTolvara& form, const std::function<void()>& accion)
             return;
         vistas << TCajaVista{
             caja->text(), caja->frameGeometry(), form.frameGeometry(),
-            Controles(form).SGTablero->Marca(TRejilla::TMarca::Jugada).value_or(QPoint(-1, -1))};
+            Controles(form).SGTablero->Marca(TRejilla::TMarca::Jugada).value_or(QPoint(-1, -1)),
+            IconoMudo(caja)};
         vista = nullptr;
         QAbstractButton* boton = caja->defaultButton();
         (boton ? boton : caja->buttons().first())->click();
@@ -142,6 +157,7 @@ private slots:
             QVERIFY2(!vista.caja.intersects(vista.ventana), qPrintable(donde));
             QVERIFY2(vista.caja.top() > vista.ventana.bottom(), qPrintable(donde));
             QVERIFY2(form.screen()->availableGeometry().contains(vista.caja), qPrintable(donde));
+            QVERIFY2(!vista.iconoMudo, qPrintable(vista.texto));
         }
         QCOMPARE(vistos, textos);
         QCOMPARE(marcados, marcas);

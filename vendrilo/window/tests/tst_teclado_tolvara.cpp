@@ -26,6 +26,23 @@ QString Nombre(QObject* objeto) {
     return interfaz ? interfaz->text(QAccessible::Name) : QStringLiteral("<sin interfaz>");
 }
 
+// Walks what a screen reader walks under `interfaz` and lists what it would
+// read wrongly: a visible node with no name, or decoration (a filler with
+// nothing inside, which readers pass over) that has one.
+void Recorrer(QAccessibleInterface* interfaz, QStringList& mal) {
+    for (int i = 0; i < interfaz->childCount(); ++i) {
+        QAccessibleInterface* hijo = interfaz->child(i);
+        if (hijo == nullptr || hijo->state().invisible)
+            continue;
+        const bool adorno = hijo->role() == QAccessible::Client && hijo->childCount() == 0;
+        const QString nombre = hijo->text(QAccessible::Name).trimmed();
+        if (adorno != nombre.isEmpty())
+            mal << QString("%1 \"%2\"")
+                       .arg(hijo->object() ? hijo->object()->objectName() : QString("?"), nombre);
+        Recorrer(hijo, mal);
+    }
+}
+
 } // namespace
 
 class TPruebaTecladoTolvara : public QObject, public TVentanaPrueba {
@@ -386,15 +403,17 @@ private slots:
         QCOMPARE(Celda(1, 0)->text(QAccessible::Value), QString("4"));
     }
 
-    // Names of every control, and how cells, turn square and scores read
+    // Names of every control and none for decoration, and how cells, turn square and scores read
     // before a game, after a few moves and at the end.
     void nombresAccesibles() {
-        QList<QWidget*> sinNombre;
-        for (QWidget* control : form->findChildren<QWidget*>())
-            if (control->isVisible() && Nombre(control).trimmed().isEmpty())
-                sinNombre << control;
-        QVERIFY2(sinNombre.isEmpty(),
-                 qPrintable(sinNombre.value(0) ? sinNombre[0]->metaObject()->className() : ""));
+        QStringList mal;
+        Recorrer(QAccessible::queryAccessibleInterface(form.get()), mal);
+        QVERIFY2(mal.isEmpty(), qPrintable(mal.join(", ")));
+        for (QWidget* adorno : std::initializer_list<QWidget*>{
+                 controles.Image1, controles.Shape1, controles.Shape2, controles.Shape3}) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(adorno)->role(), QAccessible::Client);
+            QCOMPARE(Nombre(adorno), QString());
+        }
         QCOMPARE(Nombre(controles.SGTablero), QString("Casillas"));
         QCOMPARE(Nombre(controles.LTurno), QString("Turno: sin partida"));
         QCOMPARE(Nombre(controles.LPuntosMaq), QString::fromUtf8("Puntos de la máquina"));
