@@ -29,7 +29,7 @@
 class TEscritorioWayland : public TEscritorio {
 public:
     explicit TEscritorioWayland(bool xwayland, QSize pantalla = {1280, 1024});
-    ~TEscritorioWayland();
+    ~TEscritorioWayland() override;
 
     bool Listo() const { return TEscritorio::Listo() && error_.isEmpty(); }
     QString Error() const { return TEscritorio::Listo() ? error_ : TEscritorio::Error(); }
