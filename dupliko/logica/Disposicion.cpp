@@ -1,5 +1,6 @@
 #include "Disposicion.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -39,6 +40,34 @@ std::vector<RectTwips> MarcosDeCartas(int opcionParejas, double anchoPantalla,
             marcos.push_back({columna * ancho + 300, f.top, ancho, f.height});
     }
     return marcos;
+}
+
+int FondoDeCartas(int opcionParejas, double altoPantalla) {
+    const Rejilla rejilla = RejillaDeOpcion(opcionParejas);
+    const Fila ultima = FilaDeRejilla(rejilla.filas - 1, rejilla.filas, altoPantalla);
+    return APixeles(ultima.top + ultima.height);
+}
+
+double AltoDeReparto(int opcionParejas, double altoPantalla, int altoCliente) {
+    if (FondoDeCartas(opcionParejas, altoPantalla) <= altoCliente)
+        return altoPantalla;
+    // The bottom never falls as the height grows: the largest whole height
+    // that fits is found by halving the range.
+    double cabe = 0;
+    double noCabe = altoPantalla;
+    while (noCabe - cabe > 1) {
+        const double medio = std::floor((cabe + noCabe) / 2);
+        if (FondoDeCartas(opcionParejas, medio) <= altoCliente)
+            cabe = medio;
+        else
+            noCabe = medio;
+    }
+    return cabe;
+}
+
+int AltoClienteTablero(int altoDisponible, int marco, int altoMaximizada) {
+    const int alto = altoDisponible - marco;
+    return altoMaximizada > 0 ? std::min(alto, altoMaximizada) : alto;
 }
 
 RectTwips PanelDeMarco(const RectTwips& marco) {

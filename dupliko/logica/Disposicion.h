@@ -25,6 +25,26 @@ Rejilla RejillaDeOpcion(int opcionParejas);
 /// Frames of the cards in play, in index order, for a screen of W x H twips.
 std::vector<RectTwips> MarcosDeCartas(int opcionParejas, double anchoPantalla, double altoPantalla);
 
+// The board fills the screen's work area, less its frame: on a desktop with a
+// panel, or a title bar, the client area is lower than the screen. Where the
+// last row laid out for the whole screen would end below that area, the cards
+// are laid out for the largest screen height whose last row ends within it;
+// elsewhere they are laid out for the screen as it is.
+
+/// The lowest pixel row (exclusive) the cards reach on a screen H twips high.
+int FondoDeCartas(int opcionParejas, double altoPantalla);
+
+/// The screen height in twips to lay the cards out for, on a screen
+/// `altoPantalla` twips high, in a client area `altoCliente` pixels high.
+double AltoDeReparto(int opcionParejas, double altoPantalla, int altoCliente);
+
+/// The client height of the board in pixels: the work area's height
+/// `altoDisponible` less the frame's top and bottom `marco`; or, when the
+/// window is maximised and `altoMaximizada` (its client height then) is
+/// positive, that where it is lower (a compositor whose panels the work area
+/// does not show).
+int AltoClienteTablero(int altoDisponible, int marco, int altoMaximizada);
+
 /// The place of a picture pane inside a frame of the given size.
 RectTwips PanelDeMarco(const RectTwips& marco);
 

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <sys/stat.h>
 
 #include <QTest>
@@ -24,6 +25,10 @@ private slots:
     void cadaOpcionUsaSusCartas_data();
     void cadaOpcionUsaSusCartas();
     void panelQuedaDentroDelMarco();
+    void cartasCabenEnElCliente_data();
+    void cartasCabenEnElCliente();
+    void altoClienteTablero_data();
+    void altoClienteTablero();
     void etiquetaDelSegundoJugador_data();
     void etiquetaDelSegundoJugador();
     void sumaSeDetieneEnLosExtremos();
@@ -130,6 +135,68 @@ void TPruebaLogica::cadaOpcionUsaSusCartas() {
 void TPruebaLogica::panelQuedaDentroDelMarco() {
     const RectTwips panel = PanelDeMarco({300, 5610, 3690, 4960});
     QCOMPARE(panel, (RectTwips{1, 100, 3689, 4835}));
+}
+
+// Pixel screens and client heights: a whole screen, a title bar, weston's
+// panel under XWayland, a tall desktop panel, and a client too low for
+// anything.
+void TPruebaLogica::cartasCabenEnElCliente_data() {
+    QTest::addColumn<int>("opcion");
+    QTest::addColumn<int>("pantalla");
+    QTest::addColumn<int>("cliente");
+    QTest::addColumn<bool>("comoLaPantalla");
+    for (int opcion = 0; opcion < 4; ++opcion) {
+        const auto fila = [opcion](const char* caso) -> QTestData& {
+            return QTest::addRow("option %d, %s", opcion, caso) << opcion;
+        };
+        fila("whole screen") << 1024 << 1024 << true;
+        fila("title bar only") << 1024 << 1000 << true;
+        // Four rows end higher: 917 px against 937 (4 pairs) and 940 (6 pairs).
+        fila("weston panel and title bar") << 1000 << 935 << (opcion >= 2);
+        fila("a tall panel") << 768 << 680 << false;
+        fila("the formula's own bottom") << 1000 << FondoDeCartas(opcion, 15000) << true;
+        fila("one pixel less") << 1000 << FondoDeCartas(opcion, 15000) - 1 << false;
+    }
+}
+
+void TPruebaLogica::cartasCabenEnElCliente() {
+    QFETCH(int, opcion);
+    QFETCH(int, pantalla);
+    QFETCH(int, cliente);
+    QFETCH(bool, comoLaPantalla);
+    const double H = pantalla * TwipsPorPixel;
+    const double alto = AltoDeReparto(opcion, H, cliente);
+    if (comoLaPantalla) {
+        QCOMPARE(alto, H);
+        return;
+    }
+    // The largest whole height whose last row fits: one twip more is cut.
+    QVERIFY(alto < H);
+    QVERIFY(FondoDeCartas(opcion, alto) <= cliente);
+    QVERIFY(FondoDeCartas(opcion, alto + 1) > cliente);
+    QCOMPARE(alto, std::floor(alto));
+    // Every card of the last row, as placed, ends within the client area.
+    for (const RectTwips& marco : MarcosDeCartas(opcion, 15360, alto))
+        QVERIFY(RectPixeles(marco).bottom() < cliente);
+}
+
+void TPruebaLogica::altoClienteTablero_data() {
+    QTest::addColumn<int>("disponible");
+    QTest::addColumn<int>("marco");
+    QTest::addColumn<int>("maximizada");
+    QTest::addColumn<int>("alto");
+    QTest::newRow("before mapping") << 968 << 30 << 0 << 938;
+    QTest::newRow("no frame, no panel") << 1024 << 0 << 0 << 1024;
+    QTest::newRow("a panel the work area does not show") << 1000 << 30 << 938 << 938;
+    QTest::newRow("maximised higher than the work area") << 968 << 30 << 990 << 938;
+}
+
+void TPruebaLogica::altoClienteTablero() {
+    QFETCH(int, disponible);
+    QFETCH(int, marco);
+    QFETCH(int, maximizada);
+    QFETCH(int, alto);
+    QCOMPARE(AltoClienteTablero(disponible, marco, maximizada), alto);
 }
 
 void TPruebaLogica::etiquetaDelSegundoJugador_data() {

@@ -9,10 +9,12 @@
 #include "Twips.h"
 #include "Version.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 #include <cstdio>
 
@@ -76,6 +78,7 @@ bool Form2::Form_Load() {
         WebBrowser1[static_cast<std::size_t>(i)]->hide();
     }
     tablero_.Reiniciar();
+    repartido_ = true;
     ColocarCartas();
     if (!FijarParejas())
         return false;
@@ -91,10 +94,40 @@ bool Form2::Form_Load() {
     return true;
 }
 
+bool Form2::event(QEvent* evento) {
+    const bool resultado = Ventana::event(evento);
+    // The client height is known for sure once the window system has framed
+    // and maximised the board: each step may change it.
+    const QEvent::Type tipo = evento->type();
+    if (repartido_ && (tipo == QEvent::Resize || tipo == QEvent::Move || tipo == QEvent::Show ||
+                       tipo == QEvent::WindowStateChange))
+        ColocarCartas();
+    return resultado;
+}
+
+int Form2::AltoCliente() const {
+    QMargins marco = windowHandle() && isVisible() ? windowHandle()->frameMargins() : QMargins();
+    // Before the board is framed its frame is taken to be as another
+    // window's of the program: the players window is open while it deals.
+    if (marco.isNull()) {
+        for (const QWidget* ventana : QApplication::topLevelWidgets()) {
+            if (ventana != this && ventana->isVisible() && ventana->windowHandle() &&
+                !ventana->windowHandle()->frameMargins().isNull()) {
+                marco = ventana->windowHandle()->frameMargins();
+                break;
+            }
+        }
+    }
+    const bool maximizada = isVisible() && (windowState() & Qt::WindowMaximized);
+    return AltoClienteTablero(screen()->availableGeometry().height(), marco.top() + marco.bottom(),
+                              maximizada ? height() : 0);
+}
+
 void Form2::ColocarCartas() {
+    const int opcion = Compartido().modulo.OpcionParejas;
     const QSizeF pantalla = PantallaTwips();
-    const std::vector<RectTwips> marcos =
-        MarcosDeCartas(Compartido().modulo.OpcionParejas, pantalla.width(), pantalla.height());
+    const std::vector<RectTwips> marcos = MarcosDeCartas(
+        opcion, pantalla.width(), AltoDeReparto(opcion, pantalla.height(), AltoCliente()));
     for (std::size_t i = 0; i < marcos.size(); ++i) {
         const RectTwips& m = marcos[i];
         Frame1[i]->show();

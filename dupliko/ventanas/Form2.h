@@ -22,8 +22,12 @@ public:
     bool Form_Load() override;
     const Tablero& TableroDeJuego() const { return tablero_; }
 
+protected:
+    bool event(QEvent* evento) override;
+
 private:
     void ColocarCartas();
+    int AltoCliente() const;
     bool FijarParejas();
     bool Repartir(int numParejas);
     void Frame1_Click(int index);
@@ -40,5 +44,6 @@ private:
     QString Dir1; // the working folder when the board was created
     QColor colorPredeterminado_;
     Tablero tablero_;
-    Baraja baraja_; // the pictures dealt to the cards
+    Baraja baraja_;          // the pictures dealt to the cards
+    bool repartido_ = false; // the cards of this game have their places
 };

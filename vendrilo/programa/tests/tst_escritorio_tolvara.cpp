@@ -117,6 +117,21 @@ private slots:
         QCOMPARE(despues->Marco.size(), ventana_.Marco.size());
     }
 
+    // The machine's notice is of fixed size too: the window manager offers
+    // to maximise or resize it no more than the window.
+    void cajaSinMaximizar() {
+        E().Tecla("F3");
+        const auto caja = EsperarCaja();
+        QVERIFY2(caja, "no announcement");
+        const QStringList acciones = E().Propiedad(caja->Id, "_NET_WM_ALLOWED_ACTIONS");
+        QVERIFY2(!acciones.isEmpty(), "the window manager offers nothing");
+        for (const char* accion : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                   "_NET_WM_ACTION_RESIZE"})
+            QVERIFY2(!acciones.contains(accion), accion);
+        E().Tecla("Return");
+        QVERIFY(E().EsperarSinVentana(Caja));
+    }
+
     // A box can never be lost: it belongs to the window. Minimising the box
     // hides the window with it, minimising the window hides the box, and
     // bringing the window back brings the box back, still waiting.
