@@ -82,7 +82,8 @@ public:
     explicit TEscritorio(QSize pantalla = {1280, 1024});
     /// Ends the programs started here, the window manager and the server;
     /// first saves the screen (GuardarSiFalla) when the current test failed.
-    /// Virtual: a desktop with a compositor may be held as a TEscritorio.
+    /// Virtual: a desktop with a compositor may be held as a plain desktop,
+    /// and its compositor must end with it.
     virtual ~TEscritorio();
     TEscritorio(const TEscritorio&) = delete;
     TEscritorio& operator=(const TEscritorio&) = delete;
