@@ -77,8 +77,8 @@ class TPruebaWaylandTolvara : public QObject {
 
     // Waits until the program has written `texto` on its error output
     // `veces` times in all.
-    bool EsperarEnErrores(const QByteArray& texto, int veces) {
-        QDeadlineTimer fin(20000);
+    bool EsperarEnErrores(const QByteArray& texto, int veces, int ms = 20000) {
+        QDeadlineTimer fin(ms);
         do {
             errores_ += propio_->readAllStandardError();
             if (errores_.count(texto) >= veces)
@@ -175,7 +175,15 @@ private slots:
         E().Clic(*cliente + QPoint(20, 170));
         const auto boton = EsperarNormal();
         QVERIFY2(boton, "no maximise button above the window");
-        E().Clic(*boton);
+        // weston may take a click before it has seen the pointer over its
+        // screen, and put it elsewhere: a click that asked the compositor for
+        // nothing is given again.
+        bool pedida = false;
+        for (int vez = 0; vez < 3 && !pedida; ++vez) {
+            E().Clic(*boton);
+            pedida = EsperarEnErrores(".set_maximized()", 1, 5000);
+        }
+        QVERIFY2(pedida, "the maximise button asked for nothing");
         QVERIFY2(EsperarEnErrores(restaurada, 1), "no way back from the maximise button");
         QVERIFY2(EsperarNormal(), "the window did not come back from the maximise button");
         E().Tecla("F2");
