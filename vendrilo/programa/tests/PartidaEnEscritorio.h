@@ -1,21 +1,40 @@
 #pragma once
 
 // What the real-desktop tests of the game share: one desktop for the whole
-// test program, the game started afresh for each case and ended after it,
-// and the board read off the screen (cells, turn square, boxes).
+// test program, the game started afresh for each case and ended after it
+// (Qt Test finds these slots in the base class of a test), and the board read
+// off the screen (cells, turn square, boxes).
 
 #include "Escritorio.h"
 #include "PantallaTolvara.h"
 
 #include <QDir>
 #include <QImage>
+#include <QObject>
 #include <QProcess>
 #include <QTest>
 
 #include <memory>
 #include <optional>
 
-class TPartidaEnEscritorio {
+class TPartidaEnEscritorio : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        const QString error = AbrirEscritorio();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    void init() {
+        const QString error = AbrirJuego();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    void cleanup() {
+        const QString error = CerrarJuego();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    void cleanupTestCase() { escritorio_.reset(); }
+
 protected:
     std::unique_ptr<TEscritorio> escritorio_;
     QProcess* programa_ = nullptr;

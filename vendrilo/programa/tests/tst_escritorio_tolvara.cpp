@@ -15,7 +15,7 @@ const QColor Granate(0x80, 0x00, 0x00);
 
 } // namespace
 
-class TPruebaEscritorioTolvara : public QObject, TPartidaEnEscritorio {
+class TPruebaEscritorioTolvara : public TPartidaEnEscritorio {
     Q_OBJECT
 
     // Whether a cell shows a number: its maroon ink, whatever tint is behind.
@@ -29,20 +29,6 @@ class TPruebaEscritorioTolvara : public QObject, TPartidaEnEscritorio {
     }
 
 private slots:
-    void initTestCase() {
-        const QString error = AbrirEscritorio();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-    }
-    void init() {
-        const QString error = AbrirJuego();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-    }
-    void cleanup() {
-        const QString error = CerrarJuego();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-    }
-    void cleanupTestCase() { escritorio_.reset(); }
-
     // With the delay on, each cell shows its count only when its second is
     // over. The display tints the cell it writes, for its second: on every
     // look at the screen during a new game's display, the cells that show a

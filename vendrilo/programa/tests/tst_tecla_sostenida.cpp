@@ -4,24 +4,10 @@
 
 using namespace pantalla_tolvara;
 
-class TPruebaTeclaSostenida : public QObject, TPartidaEnEscritorio {
+class TPruebaTeclaSostenida : public TPartidaEnEscritorio {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        const QString error = AbrirEscritorio();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-    }
-    void init() {
-        const QString error = AbrirJuego();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-    }
-    void cleanup() {
-        const QString error = CerrarJuego();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-    }
-    void cleanupTestCase() { escritorio_.reset(); }
-
     // A key held down acts once, whatever box it meets: it closes the box
     // (Enter at once, Space when let go or at its first repeat), and none of
     // its repeats reaches the board behind, where they would play the
