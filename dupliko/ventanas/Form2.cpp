@@ -95,12 +95,14 @@ bool Form2::Form_Load() {
 }
 
 bool Form2::event(QEvent* evento) {
-    const bool resultado = Ventana::event(evento);
     // The client height is known for sure once the window system has framed
-    // and maximised the board: each step may change it.
+    // and maximised the board: each step may change it. The type is read
+    // first: a deferred delete ends inside the base class with the board gone.
     const QEvent::Type tipo = evento->type();
-    if (repartido_ && (tipo == QEvent::Resize || tipo == QEvent::Move || tipo == QEvent::Show ||
-                       tipo == QEvent::WindowStateChange))
+    const bool recolocar = tipo == QEvent::Resize || tipo == QEvent::Move || tipo == QEvent::Show ||
+                           tipo == QEvent::WindowStateChange;
+    const bool resultado = Ventana::event(evento);
+    if (recolocar && repartido_)
         ColocarCartas();
     return resultado;
 }

@@ -72,16 +72,18 @@ void Ventana::keyPressEvent(QKeyEvent* evento) {
 }
 
 bool Ventana::event(QEvent* evento) {
+    // Read before the base class runs: a deferred delete destroys the window there.
+    const QEvent::Type tipo = evento->type();
     const bool resultado = QWidget::event(evento);
+    if (tipo == QEvent::DeferredDelete)
+        return resultado;
     // The window frame is known only once the window system has framed the
     // window, which it may do without moving it; the design sizes include it.
-    if (evento->type() == QEvent::Show || evento->type() == QEvent::Move ||
-        evento->type() == QEvent::WindowActivate)
+    if (tipo == QEvent::Show || tipo == QEvent::Move || tipo == QEvent::WindowActivate)
         AjustarTamanoExterior();
     // A modal window minimised by the window manager comes straight back;
     // the window manager brings its owner back with it.
-    if (evento->type() == QEvent::WindowStateChange && isModal() &&
-        (windowState() & Qt::WindowMinimized))
+    if (tipo == QEvent::WindowStateChange && isModal() && (windowState() & Qt::WindowMinimized))
         QTimer::singleShot(0, this, [this] {
             setWindowState(windowState() & ~Qt::WindowMinimized);
             show();
