@@ -114,6 +114,16 @@ bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
         Espera, 2, error_);
     if (!weston_)
         return false;
+    // weston follows the X pointer by its moves since it last entered weston's
+    // window, where it takes the place afresh. Until the pointer has entered
+    // once, weston's own pointer is off by however far it started from the X
+    // pointer, and each click lands that far away: the pointer enters now.
+    const QPoint fuera = compositor_.bottomRight() + QPoint(20, 20);
+    const QPoint dentro = compositor_.bottomRight() - QPoint(10, 10);
+    for (const QPoint& punto : {fuera, dentro})
+        Ejecutar(QStringLiteral("xdotool"),
+                 {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(punto.x()),
+                  QString::number(punto.y())});
     error_.clear();
     return true;
 }

@@ -175,15 +175,8 @@ private slots:
         E().Clic(*cliente + QPoint(20, 170));
         const auto boton = EsperarNormal();
         QVERIFY2(boton, "no maximise button above the window");
-        // weston may take a click before it has seen the pointer over its
-        // screen, and put it elsewhere: a click that asked the compositor for
-        // nothing is given again.
-        bool pedida = false;
-        for (int vez = 0; vez < 3 && !pedida; ++vez) {
-            E().Clic(*boton);
-            pedida = EsperarEnErrores(".set_maximized()", 1, 5000);
-        }
-        QVERIFY2(pedida, "the maximise button asked for nothing");
+        E().Clic(*boton);
+        QVERIFY2(EsperarEnErrores(".set_maximized()", 1), "the maximise button asked for nothing");
         QVERIFY2(EsperarEnErrores(restaurada, 1), "no way back from the maximise button");
         QVERIFY2(EsperarNormal(), "the window did not come back from the maximise button");
         E().Tecla("F2");
