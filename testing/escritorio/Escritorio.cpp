@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -255,13 +256,25 @@ bool TEscritorio::Iniciar(QSize pantalla) {
 }
 
 // A window manager that follows the desktop conventions announces itself on
-// the root window.
-bool TEscritorio::GestorListo() const {
+// the root window. openbox does so before it has finished starting, and a
+// window mapped in between may never be managed (weston's screen stayed
+// unmapped): it is ready once it has framed a window of the test's.
+bool TEscritorio::GestorListo() {
     const QString salida =
         Ejecutar(QStringLiteral("xprop"),
                  {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
             .Salida;
-    return salida.contains(QStringLiteral("window id"));
+    if (!salida.contains(QStringLiteral("window id"))) {
+        esperando_ = QStringLiteral("_NET_SUPPORTING_WM_CHECK on the root window");
+        return false;
+    }
+    // A window lost that way is never framed, while a busy manager frames
+    // late: each new try waits twice as long as the last.
+    esperando_ = QStringLiteral("a window of the test's to be framed");
+    if (EnmarcaVentanasX(pantalla_, esperaMarco_))
+        return true;
+    esperaMarco_ = std::min(esperaMarco_ * 2, 3200);
+    return false;
 }
 
 QProcessEnvironment TEscritorio::Entorno() const {

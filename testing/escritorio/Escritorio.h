@@ -203,12 +203,13 @@ protected:
 
 private:
     bool Iniciar(QSize pantalla);
-    bool GestorListo() const;
+    bool GestorListo();
     void ContarCaidos() const;
     void ContarProgramas() const;
 
     QString error_;
     QString pantalla_;
+    int esperaMarco_ = 200; ///< ms the next window of GestorListo() waits to be framed
     QTemporaryDir sesion_;
     QString bus_;
     QStringList caidos_; ///< what each helper that ended while in use left in its log
@@ -258,6 +259,11 @@ private:
 /// of it or only `area` (root coordinates, cut to the screen), or a null
 /// picture when the server cannot be read that way (not 24-bit TrueColor).
 QImage CapturarPantallaX(const QString& pantalla, const QRect& area = {});
+
+/// Whether the window manager of the X display `pantalla` frames a window
+/// mapped now within `ms`: a throwaway window of 1x1 pixel is mapped, waited
+/// on until it is reparented, and destroyed.
+bool EnmarcaVentanasX(const QString& pantalla, int ms);
 
 /// The mapped (viewable) windows of the X display `pantalla` that carry a
 /// title, each level of the window tree before the levels below it, read

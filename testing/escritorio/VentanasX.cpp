@@ -3,10 +3,15 @@
 // defines names that clash with Qt's.
 #include "Escritorio.h"
 
+#include <QDeadlineTimer>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <memory>
+
+#include <poll.h>
 
 namespace {
 
@@ -92,4 +97,33 @@ std::optional<QList<TVentanaX>> VentanasX(const QString& pantalla) {
     XSync(conexion.get(), False);
     XSetErrorHandler(anterior);
     return ventanas;
+}
+
+bool EnmarcaVentanasX(const QString& pantalla, int ms) {
+    const std::unique_ptr<Display, int (*)(Display*)> conexion(
+        XOpenDisplay(pantalla.toLocal8Bit().constData()), XCloseDisplay);
+    if (!conexion)
+        return false;
+    Display* const x = conexion.get();
+    const Window raiz = DefaultRootWindow(x);
+    const Window prueba = XCreateSimpleWindow(x, raiz, 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(x, prueba, StructureNotifyMask);
+    XMapWindow(x, prueba);
+    XFlush(x);
+    // The manager frames a window it manages: the window is reparented.
+    bool enmarcada = false;
+    for (QDeadlineTimer fin(ms); !enmarcada;) {
+        while (!enmarcada && XPending(x) > 0) {
+            XEvent evento;
+            XNextEvent(x, &evento);
+            enmarcada = evento.type == ReparentNotify && evento.xreparent.parent != raiz;
+        }
+        if (enmarcada || fin.hasExpired())
+            break;
+        pollfd espera{ConnectionNumber(x), POLLIN, 0};
+        poll(&espera, 1, static_cast<int>(std::clamp<qint64>(fin.remainingTime(), 1, 100)));
+    }
+    XDestroyWindow(x, prueba);
+    XSync(x, False);
+    return enmarcada;
 }
