@@ -281,8 +281,5 @@ QStringList ErroresDeProtocolo(const QByteArray& errores) {
 }
 
 void ApartarPuntero(const TEscritorioWayland& escritorio) {
-    const QPoint fuera = escritorio.PantallaCompositor().bottomRight() + QPoint(20, 20);
-    escritorio.Ejecutar(QStringLiteral("xdotool"),
-                        {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                         QString::number(fuera.x()), QString::number(fuera.y())});
+    escritorio.MoverPuntero(escritorio.PantallaCompositor().bottomRight() + QPoint(20, 20));
 }

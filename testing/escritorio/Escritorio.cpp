@@ -410,10 +410,25 @@ bool TEscritorio::EsperarActiva(const TVentanaX& ventana, int ms) const {
         ms);
 }
 
+// xdotool's --sync waits for the pointer to leave where it was: asked for a
+// place where it already is, it waits out its time and the click is never
+// sent. One xdotool sends the move and the click over one connection, which
+// the server takes in order, so the click needs no --sync.
 void TEscritorio::Clic(QPoint raiz, int boton) const {
     Ejecutar(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(raiz.x()),
-              QString::number(raiz.y()), QStringLiteral("click"), QString::number(boton)});
+             {QStringLiteral("mousemove"), QString::number(raiz.x()), QString::number(raiz.y()),
+              QStringLiteral("click"), QString::number(boton)});
+}
+
+void TEscritorio::MoverPuntero(QPoint raiz) const {
+    const QString donde = Ejecutar(QStringLiteral("xdotool"),
+                                   {QStringLiteral("getmouselocation"), QStringLiteral("--shell")})
+                              .Salida;
+    if (donde.contains(QStringLiteral("X=%1\n").arg(raiz.x())) &&
+        donde.contains(QStringLiteral("Y=%1\n").arg(raiz.y())))
+        return;
+    Ejecutar(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                         QString::number(raiz.x()), QString::number(raiz.y())});
 }
 
 void TEscritorio::Clic(const TVentanaX& ventana, QPoint punto, int boton) const {

@@ -136,6 +136,8 @@ public:
     void Clic(QPoint raiz, int boton = 1) const;
     /// Clicks at `punto` of the window's client area.
     void Clic(const TVentanaX& ventana, QPoint punto, int boton = 1) const;
+    /// Moves the pointer to `raiz` and returns once the server has it there.
+    void MoverPuntero(QPoint raiz) const;
     void TeclaAbajo(const QString& tecla) const;
     void TeclaArriba(const QString& tecla) const;
     void Tecla(const QString& tecla) const;

@@ -118,12 +118,8 @@ bool TEscritorioWayland::IniciarWeston(bool xwayland, QSize pantalla) {
     // window, where it takes the place afresh. Until the pointer has entered
     // once, weston's own pointer is off by however far it started from the X
     // pointer, and each click lands that far away: the pointer enters now.
-    const QPoint fuera = compositor_.bottomRight() + QPoint(20, 20);
-    const QPoint dentro = compositor_.bottomRight() - QPoint(10, 10);
-    for (const QPoint& punto : {fuera, dentro})
-        Ejecutar(QStringLiteral("xdotool"),
-                 {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(punto.x()),
-                  QString::number(punto.y())});
+    MoverPuntero(compositor_.bottomRight() + QPoint(20, 20));
+    MoverPuntero(compositor_.bottomRight() - QPoint(10, 10));
     error_.clear();
     return true;
 }

@@ -162,10 +162,9 @@ private slots:
         E().Tecla(AtajoMaximizar(compositor));
         const QPoint titulo = cliente_ + QPoint(150, -38);
         E().Ejecutar(QStringLiteral("xdotool"),
-                     {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                      QString::number(titulo.x()), QString::number(titulo.y()),
-                      QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                      QStringLiteral("1")});
+                     {QStringLiteral("mousemove"), QString::number(titulo.x()),
+                      QString::number(titulo.y()), QStringLiteral("click"),
+                      QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
         ApartarPuntero(E());
         QVERIFY2(bus_->EsperarActiva(Principal), "the window lost the keyboard");
         QVERIFY2(BuscarTablero(), "the board went from the screen");
