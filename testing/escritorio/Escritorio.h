@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QSize>
@@ -266,6 +267,12 @@ QImage CapturarPantallaX(const QString& pantalla, const QRect& area = {});
 /// mapped now within `ms`: a throwaway window of 1x1 pixel is mapped, waited
 /// on until it is reparented, and destroyed.
 bool EnmarcaVentanasX(const QString& pantalla, int ms);
+
+/// The frame the window manager of the X display `pantalla` has put around
+/// the window `ventana`, as it tells in _NET_FRAME_EXTENTS; nothing before
+/// it has framed it. Qt's own frame geometry may keep the empty margins it
+/// read while the manager was still framing the window.
+std::optional<QMargins> MargenesMarcoX(const QString& pantalla, unsigned long ventana);
 
 /// The mapped (viewable) windows of the X display `pantalla` that carry a
 /// title, each level of the window tree before the levels below it, read

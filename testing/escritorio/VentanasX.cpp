@@ -127,3 +127,28 @@ bool EnmarcaVentanasX(const QString& pantalla, int ms) {
     XSync(x, False);
     return enmarcada;
 }
+
+std::optional<QMargins> MargenesMarcoX(const QString& pantalla, unsigned long ventana) {
+    const std::unique_ptr<Display, int (*)(Display*)> conexion(
+        XOpenDisplay(pantalla.toLocal8Bit().constData()), XCloseDisplay);
+    if (!conexion)
+        return std::nullopt;
+    const auto anterior = XSetErrorHandler(IgnorarError);
+    Atom real = 0;
+    int formato = 0;
+    unsigned long cuantos = 0;
+    unsigned long resto = 0;
+    unsigned char* datos = nullptr;
+    const bool leida =
+        XGetWindowProperty(conexion.get(), ventana,
+                           XInternAtom(conexion.get(), "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &real, &formato, &cuantos, &resto, &datos) == Success;
+    XSetErrorHandler(anterior);
+    const std::unique_ptr<unsigned char, Liberar> guarda(datos);
+    if (!leida || !datos || formato != 32 || cuantos != 4)
+        return std::nullopt;
+    // left, right, top, bottom; Xlib hands 32-bit items as longs.
+    const auto* bordes = reinterpret_cast<const long*>(datos);
+    return QMargins(static_cast<int>(bordes[0]), static_cast<int>(bordes[2]),
+                    static_cast<int>(bordes[1]), static_cast<int>(bordes[3]));
+}

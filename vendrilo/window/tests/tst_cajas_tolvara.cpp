@@ -3,6 +3,7 @@
 // opens clear of the window, below it while the screen has room, shows no
 // icon a screen reader would meet unnamed, and the board shows the pit that
 // an announcement names.
+#include "Escritorio.h"
 #include "UTextosTolvara.h"
 #include "VentanaPrueba.h"
 
@@ -40,6 +41,13 @@ bool IconoMudo(QMessageBox* caja) {
     return false;
 }
 
+// The window's frame as the window manager has made it, on the screen; null
+// until the manager has framed the window.
+QRect Marco(const QWidget& ventana) {
+    const auto margenes = MargenesMarcoX(qEnvironmentVariable("DISPLAY"), ventana.winId());
+    return margenes ? ventana.geometry().marginsAdded(*margenes) : QRect();
+}
+
 // Runs `accion` and answers every box it opens with the box's default
 // button (OK, or Yes), once the window manager has framed the box and the
 // frame stands still for a few looks in a row; returns what each box showed.
@@ -56,20 +64,20 @@ QList<TCajaVista> Cajas(TFormTolvara& form, const std::function<void()>& accion)
             return;
         if (caja != vista)
             limite.setRemainingTime(15000);
-        const bool enmarcada = caja->frameGeometry() != caja->geometry();
+        const QRect ahora = Marco(*caja);
+        const bool enmarcada = !ahora.isNull();
         // A box never framed is taken as it stands at the limit: the checks
         // of its place then fail, where waiting on would hang.
-        if (!limite.hasExpired() &&
-            (caja != vista || !enmarcada || caja->frameGeometry() != marco)) {
+        if (!limite.hasExpired() && (caja != vista || !enmarcada || ahora != marco)) {
             vista = caja;
-            marco = caja->frameGeometry();
+            marco = ahora;
             quieta = 0;
             return;
         }
         if (!limite.hasExpired() && ++quieta < 5)
             return;
         vistas << TCajaVista{
-            caja->text(), caja->frameGeometry(), form.frameGeometry(),
+            caja->text(), ahora, Marco(form),
             Controles(form).SGTablero->Marca(TRejilla::TMarca::Jugada).value_or(QPoint(-1, -1)),
             IconoMudo(caja)};
         vista = nullptr;
@@ -117,8 +125,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_VERIFY(form.frameGeometry() != form.geometry()); // framed by the window manager
-        QCOMPARE(form.frameGeometry().topLeft(), Geometria::Lugar);
+        QTRY_VERIFY(!Marco(form).isNull()); // framed by the window manager
+        QTRY_COMPARE(Marco(form).topLeft(), Geometria::Lugar);
         if (accion == "clic arriba")
             QTest::keyClick(&form, Qt::Key_F2);
         if (accion == "final")
