@@ -77,6 +77,14 @@ void Recorrer(Display* conexion, Window raiz, Window ventana, Atom nombreNet, At
         Recorrer(conexion, raiz, hijas[i], nombreNet, utf8, ventanas);
 }
 
+using ConexionX = std::unique_ptr<Display, int (*)(Display*)>;
+
+// A connection of its own to the X display `pantalla` (":N"), closed with it;
+// null when the display does not open.
+ConexionX AbrirX(const QString& pantalla) {
+    return {XOpenDisplay(pantalla.toLocal8Bit().constData()), XCloseDisplay};
+}
+
 // Windows can vanish while the tree is walked: their errors are expected.
 int IgnorarError(Display*, XErrorEvent*) {
     return 0;
@@ -85,8 +93,7 @@ int IgnorarError(Display*, XErrorEvent*) {
 } // namespace
 
 std::optional<QList<TVentanaX>> VentanasX(const QString& pantalla) {
-    const std::unique_ptr<Display, int (*)(Display*)> conexion(
-        XOpenDisplay(pantalla.toLocal8Bit().constData()), XCloseDisplay);
+    const ConexionX conexion = AbrirX(pantalla);
     if (!conexion)
         return std::nullopt;
     const auto anterior = XSetErrorHandler(IgnorarError);
@@ -100,8 +107,7 @@ std::optional<QList<TVentanaX>> VentanasX(const QString& pantalla) {
 }
 
 bool EnmarcaVentanasX(const QString& pantalla, int ms) {
-    const std::unique_ptr<Display, int (*)(Display*)> conexion(
-        XOpenDisplay(pantalla.toLocal8Bit().constData()), XCloseDisplay);
+    const ConexionX conexion = AbrirX(pantalla);
     if (!conexion)
         return false;
     Display* const x = conexion.get();
@@ -129,8 +135,7 @@ bool EnmarcaVentanasX(const QString& pantalla, int ms) {
 }
 
 std::optional<QMargins> MargenesMarcoX(const QString& pantalla, unsigned long ventana) {
-    const std::unique_ptr<Display, int (*)(Display*)> conexion(
-        XOpenDisplay(pantalla.toLocal8Bit().constData()), XCloseDisplay);
+    const ConexionX conexion = AbrirX(pantalla);
     if (!conexion)
         return std::nullopt;
     const auto anterior = XSetErrorHandler(IgnorarError);

@@ -77,8 +77,8 @@ class TPruebaWaylandTolvara : public QObject {
 
     // Waits until the program has written `texto` on its error output
     // `veces` times in all.
-    bool EsperarEnErrores(const QByteArray& texto, int veces, int ms = 20000) {
-        QDeadlineTimer fin(ms);
+    bool EsperarEnErrores(const QByteArray& texto, int veces) {
+        QDeadlineTimer fin(20000);
         do {
             errores_ += propio_->readAllStandardError();
             if (errores_.count(texto) >= veces)

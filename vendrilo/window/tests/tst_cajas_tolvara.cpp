@@ -126,7 +126,7 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTRY_VERIFY(!Marco(form).isNull()); // framed by the window manager
-        QTRY_COMPARE(Marco(form).topLeft(), Geometria::Lugar);
+        QCOMPARE(Marco(form).topLeft(), Geometria::Lugar);
         if (accion == "clic arriba")
             QTest::keyClick(&form, Qt::Key_F2);
         if (accion == "final")
